@@ -1,0 +1,38 @@
+// A small 2D physics world in screen pixels, started and stopped on demand.
+#pragma once
+
+#include <memory>
+
+namespace plat {
+
+enum class BodyType { Static, Dynamic };
+
+struct BodyDef {
+    BodyType type = BodyType::Dynamic;
+    float x = 0, y = 0;     // centre, screen px
+    float width = 0, height = 0;  // a rectangle when radius is 0
+    float radius = 0;       // a circle when above 0
+    float density = 1, friction = 0.3f, bounce = 0;
+};
+
+struct BodyState {
+    float x = 0, y = 0, rotation = 0;  // rotation in degrees
+};
+
+class Physics {
+public:
+    virtual ~Physics() = default;
+    virtual void start() = 0;
+    virtual void stop() = 0;  // removes every body and joint
+    virtual bool running() const = 0;
+    virtual int addBody(const BodyDef& def) = 0;  // answers a body id above 0
+    virtual void addPivotJoint(int bodyA, int bodyB, float x, float y) = 0;
+    virtual void applyForce(int body, float fx, float fy, float px, float py) = 0;
+    virtual void setGravity(float gx, float gy) = 0;  // in m/s^2; the default is (0, 9.8)
+    virtual BodyState state(int body) const = 0;
+    virtual void step(double ms) = 0;
+};
+
+std::unique_ptr<Physics> newPhysics();  // implemented by the backend
+
+}  // namespace plat

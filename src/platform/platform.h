@@ -1,0 +1,29 @@
+// Everything the game gets from its platform, in one place. The game owns no clock and no
+// dice: time, input, randomness, the date and the language all come from here.
+#pragma once
+
+#include <memory>
+
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/display.h"
+#include "platform/physics.h"
+#include "platform/stage.h"
+#include "platform/time.h"
+
+namespace plat {
+
+struct Platform {
+    Clock clock;
+    Timers timers{clock};
+    Tweens tweens{clock};
+    Stage stage;
+    std::unique_ptr<Audio> audio;
+    std::unique_ptr<Physics> physics;
+    std::unique_ptr<Device> device;
+};
+
+// The one frame tick the host calls: timers, tweens, sprites, frame listeners, audio, physics.
+void tick(Platform& p, double nowMs);
+
+}  // namespace plat
