@@ -165,6 +165,11 @@ struct ResetReduc {
     int x = 0;  // column
     int y = 0;  // row
     float reductor = 100;
+    // An entry may take its node from the record when it is built instead of x and y: from the
+    // catalogue's start node, or from the walk node of an object (its position in objetos,
+    // counted from 1, since the objects that need it carry no id).
+    bool nodoDeInicio = false;
+    std::optional<int> nodoDeObjeto;
 };
 
 struct Pista {
