@@ -24,7 +24,7 @@ Nivel Banco(const CtxCatalogo&) {
                    .inicio = {.postura = kMiraDerecha, .x = 1, .y = 1}};
 
     n.infoOtroPersonaje = {
-        // The manager, pacing behind the counter.
+        // The bank manager.
         {.ID = IDs::GERENTE_BANCO,
          .imagen = "gerente_banco.png",
          .anchoFrame = 256,
@@ -44,7 +44,7 @@ Nivel Banco(const CtxCatalogo&) {
          .alternaSec = {"parado", "moviendose"},
          .tiempoAlterna = {3850, 2350},
          .randomTiempo = 2000},
-        // The banker at his window.
+        // The banker.
         {.ID = IDs::BANQUERO,
          .imagen = "banquero.png",
          .anchoFrame = 128,

@@ -31,7 +31,7 @@ Nivel Museo(const CtxCatalogo&) {
     n.resetReduc = {ReduccionEnInicio(100)};
 
     n.infoOtroPersonaje = {
-        // The artist beside his work.
+        // The artist.
         {.ID = IDs::ARTISTA,
          .imagen = "artista.png",
          .anchoFrame = 256,

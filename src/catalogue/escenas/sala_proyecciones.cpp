@@ -53,7 +53,7 @@ Nivel SalaProyecciones(const CtxCatalogo&) {
     };
 
     n.objetos = std::vector<ObjetoEscenarioCat>{
-        // Down the stairs to the foyer.
+        // Back down to the foyer.
         {.posX = 35,
          .posY = 550,
          .tamX = 150,

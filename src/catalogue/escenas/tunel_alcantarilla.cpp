@@ -24,7 +24,7 @@ Nivel TunelAlcantarilla(const CtxCatalogo&) {
     n.infoEfectos = {
         // Light spilling from the den's door behind the guard.
         {.imagen = "TunelAlcantarilla/luz_puerta.png", .posX = 963, .posY = 318, .tamX = 489, .tamY = 503},
-        // Daylight falling through the manhole he came down.
+        // Light falling through the hatch he came down.
         {.imagen = "TunelAlcantarilla/luz_trampilla.png", .posX = 272, .posY = 265, .tamX = 352, .tamY = 509},
     };
 
@@ -73,7 +73,7 @@ Nivel TunelAlcantarilla(const CtxCatalogo&) {
     };
 
     n.objetos = std::vector<ObjetoEscenarioCat>{
-        // The sleeping guard: the fishing rod gets his card, the forged card gets him talking.
+        // The sleeping guard: the fishing rod gets his card, the forged card gets the player into the den.
         {.ID = IDs::GUARDIA,
          .nombre = T(242),
          .posX = 900,
@@ -85,7 +85,7 @@ Nivel TunelAlcantarilla(const CtxCatalogo&) {
          .ID_obj_comb = Acepta({IDs::CANYA_PESCAR, IDs::CARNET_MALOTE, IDs::CARNET_MALOTE_FALSO}),
          .ID_accion_comb = Scripts({29, 30, 49}),
          .info = Acciones({Mirar().Texto(243), Hablar().Dialogo(44)})},
-        // The ladder up to the manhole, back to the bar's street.
+        // The way back up to the bar's street.
         {.posX = 100,
          .posY = 15,
          .tamX = 225,
