@@ -10,7 +10,7 @@
 namespace plat {
 
 class Device {
-public:
+  public:
     virtual ~Device() = default;
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;

@@ -2,6 +2,7 @@
 // with anchors, content bounds and hit testing. Pure C++; a Renderer backend draws it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,8 +49,10 @@ using TouchHandler = std::function<bool(const TouchEvent&)>;
 // Base of everything on the display list. Nodes are owned by their parent group through
 // shared pointers; game code keeps shared or weak pointers. A removed node stays valid as
 // an object (callbacks may still hold it) but is off the list and never drawn or hit again.
+// Removing a group removes everything in it. Dispatches keep the nodes they are visiting
+// alive, so a handler may remove the node it runs on.
 class Node : public std::enable_shared_from_this<Node> {
-public:
+  public:
     virtual ~Node() = default;
 
     float x = 0, y = 0;
@@ -89,23 +92,27 @@ public:
 
     // Whether a screen point lies inside this node (children are not considered).
     virtual bool hitTest(float sx, float sy) const;
+    // Whether this node and every group above it are visible with a non-zero alpha.
+    bool effectivelyVisible() const;
 
     virtual void draw(Renderer& r, const Transform& parentTransform, float parentAlpha) const;
 
     // Offset of the local box's top-left corner from the anchor point.
     void anchorOffset(float& ox, float& oy) const;
 
-protected:
+  protected:
     friend class Group;
     Group* parent_ = nullptr;
     bool removed_ = false;
     Transform localTransform() const;
     virtual void drawSelf(Renderer&, const Transform&, float) const {}
+    // Marks this node and everything in it as removed (or brought back).
+    void markRemovedTree(bool removed);
 };
 
 class Group : public Node {
-public:
-    void insert(const NodePtr& child);           // on top
+  public:
+    void insert(const NodePtr& child);  // on top
     void insertAt(std::size_t index, const NodePtr& child);
     void remove(Node* child);
     const std::vector<NodePtr>& children() const { return children_; }
@@ -115,15 +122,18 @@ public:
     void draw(Renderer& r, const Transform& parentTransform, float parentAlpha) const override;
     // Clips drawing and hits of children to this screen box when set (scroll views).
     std::optional<Bounds> clip;
+    // The screen box that children are clipped to; a group that moves may compute it.
+    virtual std::optional<Bounds> clipBounds() const { return clip; }
+    ~Group() override;
 
-private:
+  private:
     friend class Node;
     std::vector<NodePtr> children_;
 };
 
 // An image file drawn at a given size. A missing file is drawn as a labelled box.
 class Image : public Node {
-public:
+  public:
     Image(std::string path, float width, float height);
     std::string path;
     float width, height;
@@ -131,13 +141,13 @@ public:
     float localWidth() const override { return width; }
     float localHeight() const override { return height; }
 
-protected:
+  protected:
     void drawSelf(Renderer&, const Transform&, float) const override;
 };
 
 // A rectangle, optionally rounded, with fill and stroke.
 class Rect : public Node {
-public:
+  public:
     Rect(float width, float height, float cornerRadius = 0);
     float width, height, cornerRadius;
     Color fill{255, 255, 255, 255};
@@ -146,7 +156,7 @@ public:
     float localWidth() const override { return width; }
     float localHeight() const override { return height; }
 
-protected:
+  protected:
     void drawSelf(Renderer&, const Transform&, float) const override;
 };
 
@@ -154,7 +164,7 @@ enum class TextAlign { Left, Center, Right };
 
 // Text in a named font. With a wrap width it breaks into lines within it.
 class Text : public Node {
-public:
+  public:
     Text(std::string text, std::string font, float size, float wrapWidth = 0);
     void setText(std::string t);
     const std::string& text() const { return text_; }
@@ -166,10 +176,10 @@ public:
     float localWidth() const override;
     float localHeight() const override;
 
-protected:
+  protected:
     void drawSelf(Renderer&, const Transform&, float) const override;
 
-private:
+  private:
     std::string text_;
     mutable std::optional<std::pair<float, float>> measured_;
     mutable std::string measuredFor_;
@@ -179,22 +189,30 @@ private:
 // -2 forward and back once.
 struct SpriteSequence {
     std::string name;
-    int start = 1;   // first frame, from 1
-    int count = 1;   // frames
-    int time = 0;    // ms for the whole sequence (one pass); 0 = one frame per display frame
+    int start = 1;  // first frame, from 1
+    int count = 1;  // frames
+    int time = 0;   // ms for the whole sequence (one pass); 0 = one frame per display frame
     int loopCount = 0;
 };
 
-// A sheet of equal frames. Frame width may be fractional: frame i starts at floor(i * w).
+// A box of pixels in an image file.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// A sheet of equal frames, laid out left to right and then in rows. Frame width may be
+// fractional: frame i starts at floor(i * w).
 struct SpriteSheet {
     std::string path;
     float frameWidth = 0, frameHeight = 0;
     int numFrames = 0;
+    // Pixels of sheet frame `index` (from 0) in a file `imageWidth` pixels wide.
+    PixelRect frameRect(int index, int imageWidth) const;
 };
 
 // An animated sprite cut from a sheet. Time comes from the platform clock through update().
 class Sprite : public Node {
-public:
+  public:
     Sprite(SpriteSheet sheet, std::vector<SpriteSequence> sequences, float width, float height);
     SpriteSheet sheet;
     std::vector<SpriteSequence> sequences;
@@ -222,16 +240,20 @@ public:
     // Advances the animation; the stage calls this each frame for every sprite on the list.
     void advance(double nowMs);
 
-protected:
+  protected:
     void drawSelf(Renderer&, const Transform&, float) const override;
 
-private:
+  private:
     std::size_t seq_ = 0;
     int frameInSeq_ = 1;
     bool playing_ = false;
     double startedAt_ = -1;
     double pausedElapsed_ = 0;
     bool ended_ = false;
+    bool startPending_ = false;
+    double lastNow_ = 0;
+    double frameMs() const;
+    void showElapsed(double elapsed);
 };
 
 std::shared_ptr<Group> newGroup();

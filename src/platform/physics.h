@@ -9,9 +9,9 @@ enum class BodyType { Static, Dynamic };
 
 struct BodyDef {
     BodyType type = BodyType::Dynamic;
-    float x = 0, y = 0;     // centre, screen px
+    float x = 0, y = 0;           // centre, screen px
     float width = 0, height = 0;  // a rectangle when radius is 0
-    float radius = 0;       // a circle when above 0
+    float radius = 0;             // a circle when above 0
     float density = 1, friction = 0.3f, bounce = 0;
 };
 
@@ -20,7 +20,7 @@ struct BodyState {
 };
 
 class Physics {
-public:
+  public:
     virtual ~Physics() = default;
     virtual void start() = 0;
     virtual void stop() = 0;  // removes every body and joint

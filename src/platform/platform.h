@@ -21,9 +21,12 @@ struct Platform {
     std::unique_ptr<Audio> audio;
     std::unique_ptr<Physics> physics;
     std::unique_ptr<Device> device;
+    // Time of the previous tick, from which physics takes its step; negative before the first.
+    double lastTickMs = -1;
 };
 
-// The one frame tick the host calls: timers, tweens, sprites, frame listeners, audio, physics.
+// The one frame tick the host calls: the clock moves to nowMs, then timers, tweens, sprites,
+// frame listeners, audio and a physics step of the time since the previous tick.
 void tick(Platform& p, double nowMs);
 
 }  // namespace plat

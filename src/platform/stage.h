@@ -1,6 +1,7 @@
-// The stage: the root of the display list and the dispatch of events. A tap goes to the
-// objects under it, topmost first, until one handler takes it, then to the screen-wide
-// listeners. Listeners added or removed during a dispatch take effect after it.
+// The stage: the root of the display list and the dispatch of events. A tap or a touch goes to
+// the objects under it, topmost first, until one handler takes it; one that no object takes
+// reaches every screen-wide listener. A listener added during a dispatch hears the next event;
+// one removed during a dispatch is not called again, not even later in the same dispatch.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,7 @@ struct ListenerHandle {
 };
 
 class Stage {
-public:
+  public:
     Stage();
     Group& root() { return *root_; }
     const std::shared_ptr<Group>& rootPtr() const { return root_; }
@@ -36,8 +37,12 @@ public:
     void setFocus(const std::shared_ptr<Node>& node);
     std::shared_ptr<Node> focus() const { return focus_.lock(); }
 
-    // The topmost node with a handler of the kind under a screen point, in drawing order.
+    // The nodes with a tap or touch handler under a screen point, topmost first. An object
+    // that is hidden (or whose group is) counts only when it is hit-testable while invisible;
+    // a clipping group hides the parts of its children outside its box.
     std::vector<Node*> hitsAt(float x, float y) const;
+    // Whether a node is on this stage's display list now.
+    bool contains(const Node* node) const;
 
     // Called by the host.
     void dispatchTap(const TapEvent& e);
@@ -48,7 +53,9 @@ public:
     // One frame: advances sprites to nowMs and calls the frame listeners.
     void frame(double nowMs);
 
-private:
+  private:
+    enum class HitKind { Tap, Touch, Any };
+    std::vector<NodePtr> hits(float x, float y, HitKind kind) const;
     template <class F>
     struct Listener {
         std::uint64_t id;

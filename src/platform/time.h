@@ -15,12 +15,12 @@ namespace plat {
 class Node;
 
 class Clock {
-public:
+  public:
     double now() const { return nowMs_; }
     void advance(double ms) { nowMs_ += ms; }
     void set(double ms) { nowMs_ = ms; }
 
-private:
+  private:
     double nowMs_ = 0;
 };
 
@@ -31,7 +31,7 @@ struct TimerHandle {
 
 // One-shot timers, fired in order of due time (then of creation) by fireDue().
 class Timers {
-public:
+  public:
     explicit Timers(const Clock& clock) : clock_(clock) {}
     TimerHandle after(double ms, std::function<void()> fn);
     void cancel(TimerHandle& h);
@@ -40,7 +40,7 @@ public:
     void clear();
     std::size_t size() const { return timers_.size(); }
 
-private:
+  private:
     struct Entry {
         double due;
         std::uint64_t id;
@@ -75,7 +75,7 @@ struct TweenParams {
 // Tweens of node properties. A tween whose node has been removed or destroyed stops silently
 // without its completion callback.
 class Tweens {
-public:
+  public:
     explicit Tweens(const Clock& clock) : clock_(clock) {}
     TweenHandle to(const std::shared_ptr<Node>& node, TweenTo target, TweenParams params = {});
     void cancel(TweenHandle& h);
@@ -85,7 +85,7 @@ public:
     void clear();
     std::size_t size() const { return tweens_.size(); }
 
-private:
+  private:
     struct Entry;
     const Clock& clock_;
     std::uint64_t next_ = 1;
