@@ -47,9 +47,9 @@ struct ObjetoEscenario {
     std::shared_ptr<plat::Image> flecha;
     std::shared_ptr<plat::Node> marcaPista;
 
-    // On-screen width of the box, and its centre on the screen.
-    float contentWidth() const { return vista ? vista->contentWidth() : 0; }
-    float contentHeight() const { return vista ? vista->contentHeight() : 0; }
+    // The box on the screen (the bounds of the display group), and its centre.
+    float contentWidth() const { return vista ? vista->contentBounds().width() : 0; }
+    float contentHeight() const { return vista ? vista->contentBounds().height() : 0; }
     float x() const {
         if (!vista) return 0;
         auto b = vista->contentBounds();
