@@ -211,7 +211,8 @@ TEST_F(NPCTest, TheLandladySwaysOneScaledPixelPerFrame) {
     vieja.infoAnimComp = true;
     nivel.infoOtroPersonaje = {vieja, Entrada(IDs::GATO)};
     Construye(0.5f);
-    auto& s = Sprite(IDs::VIEJA);
+    auto spVieja = npcs.GetInstanciaNPC(IDs::VIEJA);  // held past the teardown below
+    auto& s = *spVieja;
     const float x0 = s.x, gato = Sprite(IDs::GATO).x;
     std::vector<float> xs;
     for (int i = 0; i < 84; ++i) {
