@@ -1,0 +1,192 @@
+#include "app/juego.h"
+
+#include <string>
+
+namespace aventura {
+
+Juego::Juego(plat::Platform& plataforma, Opciones opciones) : p_(plataforma), opciones_(std::move(opciones)) {
+    // 1. The device.
+    p_.device->hideStatusBar();
+    p_.device->keepScreenAwake(true);
+    // 2. The screen size is fixed for the whole run.
+    c_.anchoPantalla = static_cast<float>(p_.device->screenWidth());
+    c_.altoPantalla = static_cast<float>(p_.device->screenHeight());
+    // 3. The id table is a compiled enum; 4. the modules, in their loading order.
+    CargaModulos();
+    Arranca();
+}
+
+void Juego::CargaModulos() {
+    const float W = c_.anchoPantalla, H = c_.altoPantalla;
+    // Everything of a scene goes into this group, under the menus, windows and panels.
+    capaEscena_ = plat::newGroup();
+    capaEscena_->name = "escena";
+    p_.stage.root().insert(capaEscena_);
+
+    camara_ = std::make_unique<Camara>(log_);
+    EntornoPersonaje entorno{
+        .SetAccionPendiente = [this] { motor_->SetAccionPendiente(); },
+        .SetNodosEscenarioActual = [this](NodoXY n,
+                                          float r) { estado_->SetNodosEscenarioActual(n.x, n.y, r); },
+        .LanzaCombinacionObj = [this](int n) { verbos_.LanzaCombinacionObj(n); },
+        .MuestraTextoPJ =
+            [this](const Txt& t) { verbos_.MuestraTextoPJ(!t.s.empty() ? t.s : verbos_.Texto(t.id), false); },
+        .ComienzaConversacion = [this](
+                                    std::optional<int> d, Interlocutor npc,
+                                    bool pausa) { verbos_.ComienzaConversacion(d, std::move(npc), pausa); },
+        .CogerObjeto = [this](const ObjetoPtr& o) { verbos_.CogerObjeto(o); },
+        .PreCambiarNivel = [this](const std::string& e) { motor_->PreCambiarNivel(e); },
+        .MuestraMapa = [this] { verbos_.MuestraMapa(); },
+        .ReproduceSonido = [this](const std::string& a, std::optional<float> v,
+                                  std::optional<std::string> pend,
+                                  std::optional<float> vp) { sonidos_->ReproduceSonido(a, pend, v, vp); },
+        .CheckOcultaMenu = [this](const ObjetoPtr& o) { contextual_->CheckOcultaMenu(o); },
+    };
+    personaje_ = std::make_unique<Personaje>(p_.timers, log_, std::move(entorno));
+    npcs_ = std::make_unique<OtrosPersonajes>(p_, log_, *capaEscena_,
+                                              [this](IDs id) { return objetos_->GetObjeto(id); });
+    objetos_ = std::make_unique<ObjetosEscenarioVivos>(p_, verbos_, log_, *capaEscena_, H);
+    combinaciones_ = std::make_unique<GuionesPendientes>(log_);
+    inventario_ = std::make_unique<InventarioPendiente>(log_);
+    estado_ = std::make_unique<EstadoMem>(
+        p_.device->documentsFolder(), log_,
+        EstadoMem::Opciones{.escenarios = NombresEscenarios(), .provocaFallo = {}});
+    ventanas_ = std::make_unique<VentanasPendientes>(p_, verbos_, log_, W, H);
+    sonidos_ = std::make_unique<Sounds>(p_, log_, [this](IDs e, bool v) { estado_->SetEvento(e, v, false); });
+    cubierta_ = std::make_unique<FundidoInicial>(p_, W, H);
+    tarjeta_ = std::make_unique<fundido_ingame>(
+        p_, W, H, [this](bool h) { motor_->HabilitaTouchInventario(h); },
+        [this](bool h) { motor_->HabilitaTouchJuego(h); });
+    paneles_ = std::make_unique<FundidoEscenario>(
+        p_, W, H, *tarjeta_,
+        FundidoEscenario::Entorno{.DestruyeComic = [this] { verbos_.DestruyeComic(); },
+                                  .CambiarNivel = [this](const std::string& e) { motor_->CambiarNivel(e); },
+                                  .GetTextoIdm = [this](int id) { return verbos_.Texto(id); }});
+    // The ripple's screen-wide tap handler goes in before the walk handler.
+    pulsado_ = std::make_unique<EfectoPulsado>(p_, H);
+    contextual_ = std::make_unique<MenuAccionesPendiente>(log_);
+    dialogos_ = std::make_unique<DialogosPendientes>(verbos_, log_);
+    mapa_ = std::make_unique<MapaPendiente>(log_);
+    comic_ = std::make_unique<ComicSinVinyetas>(p_, verbos_, log_);
+    textos_ = std::make_unique<TextosPJ>(
+        p_.device->resourceFolder() + "Textos/", [this] { return idioma_; }, log_);
+    movil_ = std::make_unique<MovilSinPantalla>(log_);
+    efectos_ = std::make_unique<EfectosEscenario>(p_, log_, *capaEscena_,
+                                                  [this](IDs id) { return objetos_->IsObjetoBloqueado(id); });
+    cuerda_ = std::make_unique<cuerda_secuestro>(
+        p_, log_, *capaEscena_, W, H, [this](IDs id) { return npcs_->GetInstanciaNPC(id); },
+        [this](IDs id) { return objetos_->GetObjeto(id); });
+    creditos_ = std::make_unique<CreditosPendientes>(log_);
+    pistas_ = std::make_unique<PistasPendientes>(log_);
+    menu_ = std::make_unique<MenuPrincipal>(p_, verbos_, log_, W, H);
+    frasesObjetos_ = std::make_unique<FrasesPendientes>(log_);
+
+    Servicios s{.objetos = objetos_.get(),
+                .contextual = contextual_.get(),
+                .inventario = inventario_.get(),
+                .frases = frasesObjetos_.get(),
+                .combinaciones = combinaciones_.get(),
+                .pistas = pistas_.get(),
+                .dialogos = dialogos_.get(),
+                .comic = comic_.get(),
+                .menu = menu_.get(),
+                .menuSecundario = ventanas_.get(),
+                .movil = movil_.get(),
+                .mapa = mapa_.get(),
+                .creditos = creditos_.get()};
+
+    ctxCatalogo_ = CtxCatalogo{
+        .texto = [this](int id) { return verbos_.Texto(id); },
+        .evento = [this](IDs e, bool defecto) { return estado_->GetEstadoEvento(e, defecto, false); },
+        .extAudio = GetExtAudio(),
+        .log = [this](const std::string& l) { log_.Linea(l); },
+        .setNodosEscenarioPosPJ = [this](const std::string& e, NodoXY n, std::optional<float> r,
+                                         bool actual) { estado_->SetNodosEscenarioPosPJ(e, n, r, actual); },
+    };
+
+    ModulosMotor m{.plataforma = &p_,
+                   .log = &log_,
+                   .estado = estado_.get(),
+                   .sonidos = sonidos_.get(),
+                   .camara = camara_.get(),
+                   .personaje = personaje_.get(),
+                   .npcs = npcs_.get(),
+                   .efectos = efectos_.get(),
+                   .pulsado = pulsado_.get(),
+                   .cuerda = cuerda_.get(),
+                   .tarjeta = tarjeta_.get(),
+                   .paneles = paneles_.get(),
+                   .cubierta = cubierta_.get(),
+                   .servicios = s,
+                   .capaEscena = capaEscena_.get(),
+                   .nuevoNivel = [this](const std::string& n) { return NuevoNivel(n, ctxCatalogo_); },
+                   .texto = [this](int id) { return verbos_.Texto(id); }};
+    motor_ = std::make_unique<Motor>(c_, std::move(m));
+
+    enlaces_ = EnlacesVerbos{.motor = motor_.get(),
+                             .estado = estado_.get(),
+                             .sonidos = sonidos_.get(),
+                             .personaje = personaje_.get(),
+                             .npcs = npcs_.get(),
+                             .efectos = efectos_.get(),
+                             .log = &log_,
+                             .dispositivo = p_.device.get(),
+                             .servicios = s,
+                             .enlaces = opciones_.enlaces,
+                             .texto = [this](int id) -> std::optional<std::string> {
+                                 Frase f = textos_->getFrase(id);
+                                 if (!f.ok()) return std::nullopt;
+                                 return f.texto;
+                             },
+                             .idioma = [this] { return idioma_; },
+                             .seleccionaIdioma = [this](Idioma i) { idioma_ = i; }};
+}
+
+void Juego::Arranca() {
+    // 5. The saved text speed, handed to the conversation and comic players.
+    motor_->SetVelocidadTexto(estado_->GetValorTiempoTexto());
+    verbos_.UpdateTiempoPalabra();
+    // 6. A release build logs nothing after this notice.
+    if (!Constantes::DEBUG) {
+        log_.Linea("\nINFO: DESACTIVADOS MENSAJES POR CONSOLA\n");
+        log_.SetActivo(false);
+    }
+    // 7. The language: the saved one, else the device's, else English; the choice is saved.
+    idioma_ = DetectaIdioma(*estado_, p_.device->language(), log_);
+    // 8.
+    motor_->PreparaEstado();
+    // 9. The saved mute settings, effects first, applied without writing them back.
+    sonidos_->MuteAudio(estado_->GetEstadoEvento(IDs::FX, false, false), IDs::FX, true);
+    sonidos_->MuteAudio(estado_->GetEstadoEvento(IDs::MUSIC, false, false), IDs::MUSIC, true);
+    // 10-11.
+    menu_->CargarLogo();
+    motor_->RegistraManejadores();
+    // The language choice may have written; the first frame would commit it anyway.
+    motor_->ConfirmaGuardado();
+}
+
+void Juego::Termina() {
+    if (motor_->BBDDCerrada()) return;
+    motor_->onSystem(plat::SystemEvent{.type = plat::SystemEventType::Exit});
+}
+
+Juego::~Juego() {
+    // Timers and tweens still pending hold callbacks into the modules about to go.
+    p_.timers.clear();
+    p_.tweens.clear();
+    if (p_.physics && p_.physics->running()) p_.physics->stop();
+    motor_.reset();
+    cuerda_.reset();
+    efectos_.reset();
+    npcs_.reset();
+    objetos_.reset();
+    menu_.reset();
+    ventanas_.reset();
+    personaje_.reset();
+    pulsado_.reset();
+    // Whatever else the game put on the screen.
+    auto& raiz = p_.stage.root();
+    while (raiz.numChildren() > 0) raiz.children().back()->removeSelf();
+}
+
+}  // namespace aventura
