@@ -2,6 +2,7 @@
 // on and off, and that can flicker, pulse like a television or flicker fast.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
