@@ -204,10 +204,10 @@ class Personaje {
     float porcentaje_ = 100;
     PuntoEscena pos_;
     float escala_ = 1;
-    float espacioX_ = 0, espacioY_ = 0;
     ObjetoPtr objetoActual_;
     bool accionEnMarcha_ = false;
-    plat::TimerHandle timerResultado_, timerFin_;
+    // Timers and sprite events hold a weak copy: they do nothing once the player is gone.
+    std::shared_ptr<int> vida_ = std::make_shared<int>(0);
 };
 
 }  // namespace aventura
