@@ -198,6 +198,7 @@ void EstadoMem::Abre() {
             const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
             if (!resultado.empty()) resultado += "; ";
             resultado += t ? t : "";
+            rcCheck = SQLITE_OK;
         }
         const std::string mensaje = sqlite3_errmsg(db);
         sqlite3_finalize(s);
@@ -449,6 +450,11 @@ bool EstadoMem::Confirma() {
     Informa(std::string(sqlite3_errmsg(db_)) + " (the changes of this moment are kept in memory only)");
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
+}
+
+void EstadoMem::ConfirmaAjuste() {
+    // After a failed write the rest of the event stays unsaved; the game's own Confirma() ends it.
+    if (!lotePerdido_) Confirma();
 }
 
 bool EstadoMem::HayCambiosPendientes() const {
@@ -817,7 +823,7 @@ void EstadoMem::SetEvento(IDs ID, bool estado, bool temporal) {
     Escribe("INSERT INTO Eventos (nombreEvento, estado) VALUES (?, ?)", {ID, Bandera(estado)});
     log_.Linea("Evento guardado OK: " + Cad(ID) + " --> " + Bandera(estado));
     // The mute settings are settings, not story: they reach the file at once.
-    if (ID == IDs::MUSIC || ID == IDs::FX) Confirma();
+    if (ID == IDs::MUSIC || ID == IDs::FX) ConfirmaAjuste();
 }
 
 bool EstadoMem::GetEstadoEvento(IDs ID, bool defecto, bool temporal) const {
@@ -873,7 +879,7 @@ void EstadoMem::SetValorTiempoTexto(int porcentaje) {
     Escribe("DELETE FROM TiempoTextos", {});
     Escribe("INSERT INTO TiempoTextos (porcentaje) VALUES (?)", {porcentaje});
     log_.Linea("INFO: Valor del tiempo del texto guardado en la BBDD");
-    Confirma();
+    ConfirmaAjuste();
 }
 
 void EstadoMem::SetIdioma(Idioma idioma) {
@@ -885,7 +891,7 @@ void EstadoMem::SetIdioma(Idioma idioma) {
     Escribe("DELETE FROM Idioma", {});
     Escribe("INSERT INTO Idioma (ID) VALUES (?)", {static_cast<int>(idioma)});
     log_.Linea("INFO: Idioma guardado correctamente en la bbdd!");
-    Confirma();
+    ConfirmaAjuste();
 }
 
 // --- The whole game --------------------------------------------------------------------------

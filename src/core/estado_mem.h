@@ -157,6 +157,8 @@ class EstadoMem {
              const std::function<void(const Fila&)>& porFila);
     void Informa(std::string_view motivo) const;
     void DescartaLote(std::string_view motivo);
+    // The commit of a setting, which does not wait for the end of the event.
+    void ConfirmaAjuste();
     bool EsEscenario(std::string_view nombre) const;
     void GuardaObjetoBBDD(const ObjetoMemoria& objeto);
     ObjetoMemoria* BuscaMemoria(IDs ID);
