@@ -186,6 +186,11 @@ float ChannelAudio::effectiveGain(int channel) const {
     return master_ * c.volume * fadeGain(c);
 }
 
+void ChannelAudio::releaseAll() {
+    for (auto& c : channels_) c = Channel{};
+    clips_.clear();
+}
+
 void ChannelAudio::update(double nowMs) {
     now_ = nowMs;
     std::vector<std::function<void()>> calls;

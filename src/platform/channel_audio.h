@@ -54,6 +54,9 @@ class ChannelAudio : public Audio {
     virtual void service(double /*nowMs*/) {}
 
     double now() const { return now_; }
+    // Forgets every channel and clip without callbacks; a backend calls it as it shuts down,
+    // once its voices are stopped, so that clips are freed while it can still free them.
+    void releaseAll();
 
   private:
     enum class Fade { None, In, Out };

@@ -49,9 +49,12 @@ class FallbackMeasurer : public TextMeasurer {
     bool hasGlyphs(const std::string&, const std::string&) override { return false; }
 };
 
-// The installed font service. It holds no game state (only faces), so two games in one
-// process can share it.
-TextMeasurer* gMeasurer = nullptr;
+// The installed font services, latest last. They hold no game state (only faces), so two
+// games in one process can share them.
+std::vector<TextMeasurer*>& measurers() {
+    static std::vector<TextMeasurer*> installed;
+    return installed;
+}
 
 Bounds boxBounds(const Transform& t, float w, float h) {
     float xs[4], ys[4];
@@ -70,10 +73,20 @@ Transform translation(float x, float y) {
 }  // namespace
 
 void setTextMeasurer(TextMeasurer* m) {
-    gMeasurer = m;
+    if (!m) {
+        measurers().clear();
+        return;
+    }
+    releaseTextMeasurer(m);
+    measurers().push_back(m);
 }
+
 TextMeasurer* textMeasurer() {
-    return gMeasurer;
+    return measurers().empty() ? nullptr : measurers().back();
+}
+
+void releaseTextMeasurer(TextMeasurer* m) {
+    std::erase(measurers(), m);
 }
 
 // --- Transform ---------------------------------------------------------------------------

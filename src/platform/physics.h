@@ -1,4 +1,5 @@
-// A small 2D physics world in screen pixels, started and stopped on demand.
+// A small 2D physics world in screen pixels, started and stopped on demand. Pixels become
+// metres at a fixed scale; forces are in newtons on bodies whose mass is density x area in m^2.
 #pragma once
 
 #include <memory>
@@ -15,6 +16,8 @@ struct BodyDef {
     float density = 1, friction = 0.3f, bounce = 0;
 };
 
+inline constexpr float kPixelsPerMetre = 30;
+
 struct BodyState {
     float x = 0, y = 0, rotation = 0;  // rotation in degrees
 };
@@ -25,11 +28,17 @@ class Physics {
     virtual void start() = 0;
     virtual void stop() = 0;  // removes every body and joint
     virtual bool running() const = 0;
-    virtual int addBody(const BodyDef& def) = 0;  // answers a body id above 0
-    virtual void addPivotJoint(int bodyA, int bodyB, float x, float y) = 0;
+    // Answers a body id above 0, or 0 while the world is stopped.
+    virtual int addBody(const BodyDef& def) = 0;
+    // Pins two bodies together at a screen point, about which they may turn. Answers a joint
+    // id above 0, or 0 when either body is unknown.
+    virtual int addPivotJoint(int bodyA, int bodyB, float x, float y) = 0;
+    virtual void removeJoint(int joint) = 0;
+    virtual void removeBody(int body) = 0;  // and its joints
     virtual void applyForce(int body, float fx, float fy, float px, float py) = 0;
     virtual void setGravity(float gx, float gy) = 0;  // in m/s^2; the default is (0, 9.8)
     virtual BodyState state(int body) const = 0;
+    // Advances the world by the elapsed time, in steps of at most 1/60 s.
     virtual void step(double ms) = 0;
 };
 

@@ -38,8 +38,11 @@ class Renderer : public TextMeasurer {
     virtual bool imageSize(const std::string& path, int& w, int& h) = 0;
 };
 
-// The measurer used by Text nodes; the backend installs one at start.
+// The measurer used by Text nodes; the backend installs one at start. Without one, text is
+// measured roughly (half an em a letter). It holds faces, not game state, so games share it.
 void setTextMeasurer(TextMeasurer* m);
 TextMeasurer* textMeasurer();
+// Withdraws a measurer that is going away; the one installed before it takes over again.
+void releaseTextMeasurer(TextMeasurer* m);
 
 }  // namespace plat

@@ -1,0 +1,300 @@
+#include "platform/sdl/renderer_sdl.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include "platform/device.h"
+
+namespace plat {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+constexpr int kArcSegments = 8;  // per rounded corner
+constexpr std::size_t kTextCacheMax = 400;
+constexpr long kTextKeepFrames = 120;  // a text unused this long may be dropped
+
+SDL_Color withAlpha(Color c, float alpha) {
+    const float a = std::clamp(static_cast<float>(c.a) * alpha, 0.0f, 255.0f);
+    return {c.r, c.g, c.b, static_cast<Uint8>(std::lround(a))};
+}
+
+Color modulate(Color a, Color b) {
+    return {static_cast<std::uint8_t>(a.r * b.r / 255), static_cast<std::uint8_t>(a.g * b.g / 255),
+            static_cast<std::uint8_t>(a.b * b.b / 255), static_cast<std::uint8_t>(a.a * b.a / 255)};
+}
+
+SDL_Vertex vertex(const Transform& t, float x, float y, SDL_Color c, float u = 0, float v = 0) {
+    SDL_Vertex out;
+    t.apply(x, y, out.position.x, out.position.y);
+    out.color = c;
+    out.tex_coord = {u, v};
+    return out;
+}
+
+// The outline of a (rounded) box, clockwise from the top-left corner's arc, with the same
+// number of points whatever the radius, so that two outlines can be stitched into a ring.
+std::vector<SDL_FPoint> outline(float x0, float y0, float w, float h, float r) {
+    r = std::clamp(r, 0.0f, std::min(w, h) / 2);
+    std::vector<SDL_FPoint> pts;
+    const struct {
+        float cx, cy, start;
+    } corners[] = {{x0 + r, y0 + r, 180},
+                   {x0 + w - r, y0 + r, 270},
+                   {x0 + w - r, y0 + h - r, 0},
+                   {x0 + r, y0 + h - r, 90}};
+    for (const auto& c : corners) {
+        for (int i = 0; i <= kArcSegments; ++i) {
+            const float a = (c.start + 90.0f * static_cast<float>(i) / kArcSegments) * kPi / 180.0f;
+            pts.push_back({c.cx + r * std::cos(a), c.cy + r * std::sin(a)});
+        }
+    }
+    return pts;
+}
+
+std::string baseName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r, FontLibrary& fonts, std::string resourceFolder)
+    : r_(r), fonts_(fonts), resourceFolder_(std::move(resourceFolder)) {
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto* cache : {&images_, &texts_}) {
+        for (auto& [key, t] : *cache) {
+            if (t.tex) SDL_DestroyTexture(t.tex);
+        }
+    }
+}
+
+void SdlRenderer::drawFrame(const Node& root, Color bg) {
+    ++frame_;
+    clips_.clear();
+    SDL_RenderSetClipRect(r_, nullptr);
+    SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, bg.a);
+    SDL_RenderClear(r_);
+    root.draw(*this, Transform{}, 1);
+    evictText();
+}
+
+const SdlRenderer::Texture* SdlRenderer::image(const std::string& path) {
+    auto it = images_.find(path);
+    if (it == images_.end()) {
+        Texture t;
+        const std::string file = !path.empty() && path.front() == '/' ? path : resourceFolder_ + path;
+        if (SDL_Surface* s = IMG_Load(file.c_str())) {
+            t.tex = SDL_CreateTextureFromSurface(r_, s);
+            t.w = s->w;
+            t.h = s->h;
+            SDL_FreeSurface(s);
+            if (t.tex) {
+                SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+            }
+        }
+        if (!t.tex) std::cerr << "WARNING: missing image " << path << "\n";
+        it = images_.emplace(path, t).first;
+    }
+    return it->second.tex ? &it->second : nullptr;
+}
+
+bool SdlRenderer::imageSize(const std::string& path, int& w, int& h) {
+    const Texture* t = image(path);
+    if (!t) return false;
+    w = t->w;
+    h = t->h;
+    return true;
+}
+
+void SdlRenderer::quad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Transform& t, float w,
+                       float h, Color c) {
+    const SDL_Color col{c.r, c.g, c.b, c.a};
+    const SDL_Vertex v[4] = {vertex(t, 0, 0, col, u0, v0), vertex(t, w, 0, col, u1, v0),
+                             vertex(t, w, h, col, u1, v1), vertex(t, 0, h, col, u0, v1)};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r_, tex, v, 4, idx, 6);
+}
+
+void SdlRenderer::drawImage(const std::string& path, const Transform& t, float w, float h, float alpha,
+                            Color tint) {
+    const Texture* tex = image(path);
+    if (!tex) {
+        drawMissing(path, t, w, h, alpha);
+        return;
+    }
+    const SDL_Color c = withAlpha(tint, alpha);
+    quad(tex->tex, 0, 0, 1, 1, t, w, h, {c.r, c.g, c.b, c.a});
+}
+
+void SdlRenderer::drawImageRegion(const std::string& path, float sx, float sy, float sw, float sh,
+                                  const Transform& t, float w, float h, float alpha, Color tint) {
+    const Texture* tex = image(path);
+    if (!tex) {
+        drawMissing(path, t, w, h, alpha);
+        return;
+    }
+    const SDL_Color c = withAlpha(tint, alpha);
+    const float tw = static_cast<float>(tex->w), th = static_cast<float>(tex->h);
+    quad(tex->tex, sx / tw, sy / th, (sx + sw) / tw, (sy + sh) / th, t, w, h, {c.r, c.g, c.b, c.a});
+}
+
+void SdlRenderer::drawRect(const Transform& t, float w, float h, float radius, Color fill,
+                           const Color* stroke, float strokeWidth, float alpha) {
+    if (fill.a > 0) {
+        const SDL_Color c = withAlpha(fill, alpha);
+        std::vector<SDL_Vertex> v;
+        std::vector<int> idx;
+        if (radius <= 0) {
+            v = {vertex(t, 0, 0, c), vertex(t, w, 0, c), vertex(t, w, h, c), vertex(t, 0, h, c)};
+            idx = {0, 1, 2, 0, 2, 3};
+        } else {
+            v.push_back(vertex(t, w / 2, h / 2, c));
+            const auto pts = outline(0, 0, w, h, radius);
+            for (const auto& p : pts) v.push_back(vertex(t, p.x, p.y, c));
+            const int n = static_cast<int>(pts.size());
+            for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
+        }
+        SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size()));
+    }
+    if (stroke && strokeWidth > 0 && stroke->a > 0) {
+        // A ring centred on the edge, as wide as the stroke.
+        const float half = strokeWidth / 2;
+        const auto outer =
+            outline(-half, -half, w + strokeWidth, h + strokeWidth, radius > 0 ? radius + half : 0);
+        const auto inner = outline(half, half, std::max(w - strokeWidth, 0.0f),
+                                   std::max(h - strokeWidth, 0.0f), std::max(radius - half, 0.0f));
+        const SDL_Color c = withAlpha(*stroke, alpha);
+        std::vector<SDL_Vertex> v;
+        std::vector<int> idx;
+        const int n = static_cast<int>(outer.size());
+        for (int i = 0; i < n; ++i) {
+            v.push_back(vertex(t, outer[i].x, outer[i].y, c));
+            v.push_back(vertex(t, inner[i].x, inner[i].y, c));
+        }
+        for (int i = 0; i < n; ++i) {
+            const int a = 2 * i, b = 2 * i + 1, a2 = 2 * ((i + 1) % n), b2 = 2 * ((i + 1) % n) + 1;
+            idx.insert(idx.end(), {a, a2, b, b, a2, b2});
+        }
+        SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                           static_cast<int>(idx.size()));
+    }
+}
+
+const SdlRenderer::Texture* SdlRenderer::textTexture(const std::string& font, float size, float wrap,
+                                                     TextAlign align, const std::string& text) {
+    std::string key = font + '\x1f' + std::to_string(size) + '\x1f' + std::to_string(wrap) + '\x1f' +
+                      std::to_string(static_cast<int>(align)) + '\x1f' + text;
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.tex ? &it->second : nullptr;
+    }
+    Texture out;
+    out.lastUsed = frame_;
+    TTF_Font* f = fonts_.face(font, size);
+    const FontLibrary::Layout lay = fonts_.layout(font, size, text, wrap);
+    const int bw = std::max(1, static_cast<int>(std::ceil(lay.width)));
+    const int bh = std::max(1, static_cast<int>(std::ceil(lay.height)));
+    if (f) {
+        SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, bw, bh, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (block) {
+            SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+            for (std::size_t i = 0; i < lay.lines.size(); ++i) {
+                if (lay.lines[i].empty()) continue;
+                SDL_Surface* line =
+                    TTF_RenderUTF8_Blended(f, lay.lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+                if (!line) continue;
+                const int lw = lay.widths[i];
+                SDL_Rect dst{0, static_cast<int>(i) * lay.lineSkip, line->w, line->h};
+                if (align == TextAlign::Center) dst.x = (bw - lw) / 2;
+                if (align == TextAlign::Right) dst.x = bw - lw;
+                SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(line, nullptr, block, &dst);
+                SDL_FreeSurface(line);
+            }
+            out.tex = SDL_CreateTextureFromSurface(r_, block);
+            out.w = bw;
+            out.h = bh;
+            SDL_FreeSurface(block);
+            if (out.tex) {
+                SDL_SetTextureBlendMode(out.tex, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(out.tex, SDL_ScaleModeLinear);
+            }
+        }
+    }
+    it = texts_.emplace(std::move(key), out).first;
+    return it->second.tex ? &it->second : nullptr;
+}
+
+void SdlRenderer::evictText() {
+    if (texts_.size() <= kTextCacheMax) return;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::drawText(const Text& text, const Transform& t, float alpha) {
+    if (text.text().empty()) return;
+    const Texture* tex = textTexture(text.font, text.size, text.wrapWidth, text.align, text.text());
+    if (!tex) return;
+    const SDL_Color c = withAlpha(text.color, alpha);
+    // The texture is drawn at the node's own laid-out size, so bounds and pixels agree.
+    quad(tex->tex, 0, 0, 1, 1, t, text.localWidth(), text.localHeight(), {c.r, c.g, c.b, c.a});
+}
+
+void SdlRenderer::drawMissing(const std::string& path, const Transform& t, float w, float h, float alpha) {
+    // A scene without its pictures still reads: each shows as a box with its file name.
+    const Color edge{235, 235, 235, 230};
+    drawRect(t, w, h, 0, Color{40, 40, 48, 110}, &edge, 2, alpha);
+    const float size = std::clamp(std::min(w, h) / 5, 10.0f, 24.0f);
+    Text label(baseName(path), kSystemFont, size, std::max(w - 8, 1.0f));
+    label.align = TextAlign::Center;
+    label.color = modulate(edge, Color{255, 255, 255, 255});
+    const float lh = label.localHeight();
+    const Transform at = Transform{1, 0, 0, 1, (w - label.localWidth()) / 2, (h - lh) / 2}.then(t);
+    drawText(label, at, alpha);
+}
+
+void SdlRenderer::pushClip(const Bounds& b) {
+    Bounds box = b;
+    if (!clips_.empty()) {
+        const Bounds& o = clips_.back();
+        box = {std::max(box.xMin, o.xMin), std::max(box.yMin, o.yMin), std::min(box.xMax, o.xMax),
+               std::min(box.yMax, o.yMax)};
+    }
+    clips_.push_back(box);
+    const int x0 = static_cast<int>(std::floor(box.xMin)), y0 = static_cast<int>(std::floor(box.yMin));
+    SDL_Rect rect{x0, y0, std::max(0, static_cast<int>(std::ceil(box.xMax)) - x0),
+                  std::max(0, static_cast<int>(std::ceil(box.yMax)) - y0)};
+    if (rect.w == 0 || rect.h == 0) rect = {-10, -10, 1, 1};  // nothing shows, yet clipping stays on
+    SDL_RenderSetClipRect(r_, &rect);
+}
+
+void SdlRenderer::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(r_, nullptr);
+        return;
+    }
+    const Bounds box = clips_.back();
+    clips_.pop_back();
+    pushClip(box);
+}
+
+}  // namespace plat
