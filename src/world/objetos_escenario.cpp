@@ -54,13 +54,16 @@ void ObjetosEscenarioVivos::New(const std::vector<ObjetoEscenarioCat>& objetos, 
             break;
         }
         const std::string nombre = Nombre(cat.nombre, v_);
-        if (!cat.nombreImg && nombre.empty()) {
+        // The entry's name field counts, even while its text is missing in every language.
+        if (!cat.nombreImg && cat.nombre.vacio()) {
             log_.Linea("ERROR: objeto sin nombreImg ni nombre que le identifique!");
             break;
         }
         auto o = std::make_shared<ObjetoEscenario>();
         auto grupo = plat::newGroup();
-        grupo->name = nombre.empty() ? *cat.nombreImg : nombre;
+        grupo->name = !nombre.empty() ? nombre
+                      : cat.nombreImg ? *cat.nombreImg
+                                      : "texto " + std::to_string(cat.nombre.id);
         std::shared_ptr<plat::Node> caja;
         if (cat.nombreImg) {
             caja = plat::newImage(std::string(Constantes::ESCENARIOS) + *cat.nombreImg, *cat.tamX, *cat.tamY);

@@ -1,0 +1,245 @@
+// Whole games on a headless host: start-up, a new game up to its first scene, every scene built
+// and drawn at four screen sizes, a tap that walks the player under a following camera, and a
+// game lost without shut-down and continued by the next one on the same save.
+#include "app/juego.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/carpeta_temporal.h"
+#include "platform/sdl/host.h"
+
+namespace aventura {
+namespace {
+
+using prueba::CarpetaTemporal;
+
+constexpr double kLogoMs = 7000;
+
+std::unique_ptr<plat::Host> Anfitrion(const CarpetaTemporal& datos, int ancho = 1280, int alto = 720,
+                                      const std::string& idioma = "en") {
+    plat::HostOptions o;
+    o.width = ancho;
+    o.height = alto;
+    o.headless = true;
+    o.silent = true;
+    o.seed = 7;
+    o.language = idioma;
+    o.dataFolder = datos.str();
+    o.resourceFolder = std::string(AVENTURA_BUILD_DIR) + "/assets/";
+    return plat::newHost(o);
+}
+
+void Pulsa(plat::Host& h, const std::shared_ptr<plat::Group>& boton) {
+    ASSERT_TRUE(boton);
+    h.tap(boton->x, boton->y);
+}
+
+// Leaves the main menu and builds a scene at once, as the opening cover of a continued game does.
+void Entra(Juego& j, plat::Host& h, const std::string& escena) {
+    j.menu().PreDestroy(nullptr, false, false);
+    j.motor().CambiarNivel(escena);
+    h.advance(200);
+}
+
+// The screen point of a walk node of the current scene.
+PuntoPantalla Nodo(Juego& j, int fila, int columna) {
+    return j.camara()
+        .nodosActual()[static_cast<std::size_t>(fila - 1)][static_cast<std::size_t>(columna - 1)];
+}
+
+TEST(Juego, StartUpChoosesAndKeepsTheLanguageAndSilencesTheLog) {
+    CarpetaTemporal datos;
+    {
+        auto h = Anfitrion(datos, 1280, 720, "de");
+        ASSERT_TRUE(h);
+        Juego j(h->platform());
+        EXPECT_EQ(j.idioma(), Idioma::GR);
+        EXPECT_EQ(j.estado().GetIdioma(), Idioma::GR);
+        EXPECT_TRUE(j.log().Contiene("INFO: Idioma del dispositivo detectado correctamente!"));
+        if (!Constantes::DEBUG) {
+            EXPECT_TRUE(j.log().Contiene("\nINFO: DESACTIVADOS MENSAJES POR CONSOLA\n"));
+            EXPECT_FALSE(j.log().IsActivo());
+        }
+        EXPECT_EQ(j.motor().GetVelocidadTexto(), 70);
+        EXPECT_EQ(j.dialogos().Velocidad(), 70);
+        h->advance(kLogoMs + 100);
+        EXPECT_TRUE(j.menu().ExisteMenuPrincipal());
+        // No game saved yet: continue does nothing.
+        Pulsa(*h, j.menu().BotonContinuar());
+        h->advance(100);
+        EXPECT_TRUE(j.menu().ExisteMenuPrincipal());
+    }
+    // The next start finds the saved language and ignores the device's.
+    auto h = Anfitrion(datos, 1280, 720, "fr");
+    Juego j(h->platform());
+    EXPECT_EQ(j.idioma(), Idioma::GR);
+    EXPECT_TRUE(j.log().Contiene("INFO: Ya hay un idioma seleccionado, ignorando la deteccion de idioma"));
+}
+
+TEST(Juego, NewGameRunsTheIntroAndBuildsTheRoomWithItsFirstScript) {
+    CarpetaTemporal datos;
+    auto h = Anfitrion(datos);
+    Juego j(h->platform());
+    h->advance(kLogoMs + 100);
+    Pulsa(*h, j.menu().BotonNuevaPartida());
+    h->advance(100);
+    EXPECT_FALSE(j.menu().ExisteMenuPrincipal());
+    // The friend's contact exists from the start of the game, in the phone and in the save.
+    ASSERT_EQ(j.movil().Contactos().size(), 1u);
+    EXPECT_EQ(j.movil().Contactos()[0].IDnpc, IDs::COLEGA);
+    ASSERT_EQ(j.estado().GetContactos().size(), 1u);
+    EXPECT_EQ(j.estado().GetContactos()[0].IDdiag, 143);
+
+    // Intro card (5 s), the first comic, its closing panels (0.5 s), the room's title card (5 s).
+    h->advance(5100);
+    EXPECT_TRUE(j.log().Contiene("PENDIENTE: comic sin vinyetas: 1"));
+    EXPECT_FALSE(j.motor().nivelActual().cargado);
+    h->advance(6000);
+    EXPECT_EQ(j.motor().GetNombreEscenarioActual(), "Habitacion");
+    EXPECT_TRUE(j.motor().nivelActual().cargado);
+    // The comic's end stored script 149 for any scene, and the room's build ran it.
+    ASSERT_TRUE(j.estado().GetCombCargaEscenario());
+    EXPECT_EQ(j.estado().GetCombCargaEscenario()->combinacion, 149);
+    EXPECT_TRUE(j.log().Contiene("PENDIENTE: guion de puzle sin escribir: 149"));
+    EXPECT_TRUE(j.ventanas().IsVisibleBotonPausa());
+    // The room is now the saved scene.
+    auto pos = j.estado().GetPJEscenario(std::nullopt);
+    ASSERT_TRUE(pos);
+    EXPECT_EQ(pos->nombreEscenario, "Habitacion");
+    EXPECT_FALSE(j.estado().IsPrimeraVezJuego());
+}
+
+struct Pantalla {
+    int ancho, alto;
+};
+
+class TodasLasEscenas : public ::testing::TestWithParam<Pantalla> {};
+
+TEST_P(TodasLasEscenas, EverySceneBuildsFillsTheScreenAndDraws) {
+    CarpetaTemporal datos;
+    auto h = Anfitrion(datos, GetParam().ancho, GetParam().alto);
+    ASSERT_TRUE(h);
+    Juego j(h->platform());
+    const float W = j.motor().constantes().anchoPantalla, H = j.motor().constantes().altoPantalla;
+    // A screen wider than 16:9 is narrowed to it, so that every scene is wider than the screen.
+    EXPECT_LE(W / H, 16.f / 9.f + 1e-3f);
+    h->advance(kLogoMs + 100);
+    j.menu().PreDestroy(nullptr, false, false);
+    int construidas = 0;
+    for (const auto& nombre : NombresEscenarios()) {
+        SCOPED_TRACE(nombre);
+        j.motor().CambiarNivel(nombre);
+        h->advance(100);
+        ASSERT_TRUE(j.motor().nivelActual().cargado);
+        EXPECT_EQ(j.motor().GetNombreEscenarioActual(), nombre);
+        const auto fondo = j.camara().fondo();
+        ASSERT_TRUE(fondo);
+        const auto b = fondo->contentBounds();
+        EXPECT_LE(b.xMin, 0.5f);
+        EXPECT_GE(b.xMax, W - 0.5f);
+        EXPECT_NEAR(b.height(), H, 0.5f);
+        EXPECT_TRUE(j.personaje().GetInstanciaProta());
+        // Every catalogue entry became a live object: no entry stopped the build.
+        const auto& cat = j.motor().nivelActual().objetos;
+        EXPECT_EQ(j.objetos().Lista().size(), cat ? cat->size() : 0u);
+        const auto png = datos / (nombre + ".png");
+        ASSERT_TRUE(h->savePNG(png.string()));
+        EXPECT_GT(std::filesystem::file_size(png), 1000u);
+        ++construidas;
+    }
+    EXPECT_EQ(construidas, 30);
+    EXPECT_FALSE(j.log().Contiene("ERROR!: tamanyo del objeto"));
+    EXPECT_FALSE(j.log().Contiene("ERROR: objeto sin nombreImg"));
+    EXPECT_FALSE(j.log().Contiene("ERROR: no existe el escenario"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pantallas, TodasLasEscenas,
+                         ::testing::Values(Pantalla{1280, 720}, Pantalla{800, 480}, Pantalla{1024, 768},
+                                           Pantalla{2400, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.ancho) + "x" + std::to_string(info.param.alto);
+                         });
+
+TEST(Juego, TapWalksThePlayerAndTheCameraFollows) {
+    CarpetaTemporal datos;
+    auto h = Anfitrion(datos);
+    Juego j(h->platform());
+    h->advance(kLogoMs + 100);
+    Entra(j, *h, "CalleGeneral");
+    const auto inicio = j.personaje().getNodoActual();
+    const float fondoAntes = j.camara().fondoX();
+    // The node of the start row farthest from the player, on the screen's right side.
+    const auto& rejilla = j.motor().nivelActual().pathNodes;
+    const int columnas = static_cast<int>(rejilla[0].size());
+    const int destino = inicio.columna <= columnas / 2 ? columnas : 1;
+    const auto p = Nodo(j, inicio.fila, destino);
+    const float xTap = std::clamp(p.x, 5.f, j.motor().constantes().anchoPantalla - 5.f);
+    h->tap(xTap, p.y);
+    h->advance(100);
+    ASSERT_TRUE(j.personaje().getRutaActual());
+    h->advance(20000);
+    EXPECT_FALSE(j.personaje().getRutaActual());
+    EXPECT_NE(j.personaje().getNodoActual(), inicio);
+    EXPECT_NE(j.camara().fondoX(), fondoAntes);
+    // Wherever the camera went, the player stands where the view puts him.
+    const auto pj = j.personaje().GetInstanciaProta();
+    const auto punto = Nodo(j, j.personaje().getNodoActual().fila, j.personaje().getNodoActual().columna);
+    EXPECT_NEAR(pj->x, punto.x, 1.0f);
+}
+
+TEST(Juego, AGameLostWithoutShutDownContinuesOnTheNodeOfItsLastWalk) {
+    CarpetaTemporal datos;
+    NodoObj llegada;
+    {
+        auto h = Anfitrion(datos);
+        auto j = std::make_unique<Juego>(h->platform());
+        h->advance(kLogoMs + 100);
+        Entra(*j, *h, "Rellano");
+        const auto inicio = j->personaje().getNodoActual();
+        const auto& rejilla = j->motor().nivelActual().pathNodes;
+        const int columnas = static_cast<int>(rejilla[0].size());
+        const int destino = inicio.columna <= columnas / 2 ? columnas - 1 : 2;
+        const auto p = Nodo(*j, inicio.fila, destino);
+        h->tap(std::clamp(p.x, 5.f, 1275.f), p.y);
+        h->advance(20000);
+        llegada = j->personaje().getNodoActual();
+        ASSERT_NE(llegada, inicio);
+        // Lost: no exit event, no closing of the save.
+        j.reset();
+    }
+    auto h = Anfitrion(datos);
+    Juego j(h->platform());
+    h->advance(kLogoMs + 100);
+    ASSERT_TRUE(j.menu().ExisteMenuPrincipal());
+    Pulsa(*h, j.menu().BotonContinuar());
+    h->advance(200);
+    EXPECT_EQ(j.motor().GetNombreEscenarioActual(), "Rellano");
+    EXPECT_EQ(j.personaje().getNodoActual(), llegada);
+    // The cover hides the build and fades away over 2.5 s.
+    ASSERT_TRUE(j.cubierta().Cubierta());
+    h->advance(2600);
+    EXPECT_FALSE(j.cubierta().Cubierta() && !j.cubierta().Cubierta()->removed());
+}
+
+TEST(Juego, BackKeyOnTheMenuAsksToQuitAndExitClosesTheSave) {
+    CarpetaTemporal datos;
+    auto h = Anfitrion(datos);
+    Juego j(h->platform());
+    h->advance(kLogoMs + 100);
+    h->key(plat::Key::Back);
+    h->advance(100);
+    EXPECT_TRUE(j.log().Contiene("PENDIENTE: ventana de pregunta sin construir: salir"));
+    // The background stays under the quit question.
+    EXPECT_TRUE(j.menu().fondo());
+    h->system(plat::SystemEventType::Exit);
+    EXPECT_TRUE(j.log().Contiene("INFO: BBDD cerrada sin forzar"));
+    EXPECT_FALSE(j.estado().Abierta());
+}
+
+}  // namespace
+}  // namespace aventura
