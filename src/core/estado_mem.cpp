@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <utility>
 #include <variant>
 
 #include "core/textos.h"
@@ -440,15 +441,18 @@ bool EstadoMem::Lee(std::string_view sql, std::initializer_list<Valor> valores,
 }
 
 bool EstadoMem::Confirma() {
+    const bool tocaObjetos = std::exchange(loteTocaObjetos_, false);
     if (lotePerdido_) {
         // The batch was rolled back when its write failed; the file holds the state before it.
         lotePerdido_ = false;
+        memoriaSinGuardar_ = memoriaSinGuardar_ || tocaObjetos;
         return false;
     }
     if (!db_ || sqlite3_get_autocommit(db_)) return true;
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
     Informa(std::string(sqlite3_errmsg(db_)) + " (the changes of this moment are kept in memory only)");
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    memoriaSinGuardar_ = memoriaSinGuardar_ || tocaObjetos;
     return false;
 }
 
@@ -516,6 +520,7 @@ void EstadoMem::AddObjetoToMem(const ObjetoMemoria& objeto) {
 }
 
 void EstadoMem::GuardaObjetoBBDD(const ObjetoMemoria& objeto) {
+    loteTocaObjetos_ = true;
     Escribe("DELETE FROM ObjEscenario WHERE ID = ?", {objeto.ID});
     Escribe("INSERT INTO ObjEscenario (ID, resuelto, bloqueado) VALUES (?, ?, ?)",
             {objeto.ID, Bandera(objeto.resuelto), Bandera(objeto.bloqueado)});
@@ -898,13 +903,19 @@ void EstadoMem::SetIdioma(Idioma idioma) {
 
 std::optional<PosicionPJ> EstadoMem::LoadGame(
     const std::function<void(std::vector<Contacto>)>& cargaContactos) {
-    CargaMemoriaObjetos();
+    if (memoriaSinGuardar_)
+        log_.Linea("WARNING: la memoria de objetos no se pudo guardar, se conserva la de esta partida");
+    else
+        CargaMemoriaObjetos();
     if (cargaContactos) cargaContactos(contactos_);
     log_.Linea("** Cargada informacion de todos los objetos del capitulo desde BBDD -> OK! ** ");
     return GetPJEscenario();
 }
 
 void EstadoMem::BorraBBDD() {
+    // The wipe makes memory and file agree again, once it is confirmed.
+    memoriaSinGuardar_ = false;
+    loteTocaObjetos_ = true;
     for (const char* tabla : kTablasPartida) Escribe(std::string("DELETE FROM ") + tabla, {});
     log_.Linea("tablas de BBDD vaciadas");
     eventos_.clear();

@@ -125,8 +125,9 @@ class EstadoMem {
     std::optional<Idioma> GetIdioma() const { return idioma_; }
 
     // --- The whole game --------------------------------------------------------------------
-    // Continue: reloads the memory of objects, hands the saved contacts to the phone and
-    // answers the current scene's position.
+    // Continue: reloads the memory of objects from the file (unless a change to it could not be
+    // saved in this run), hands the saved contacts to the phone and answers the current
+    // scene's position.
     std::optional<PosicionPJ> LoadGame(const std::function<void(std::vector<Contacto>)>& cargaContactos);
     // New game: wipes everything but the language and the text speed.
     void BorraBBDD();
@@ -169,6 +170,10 @@ class EstadoMem {
     sqlite3* db_ = nullptr;
     // A write of the open batch failed: the rest of the batch is skipped until Confirma().
     bool lotePerdido_ = false;
+    // The open batch changes the memory of objects.
+    bool loteTocaObjetos_ = false;
+    // A change to the memory of objects never reached the file: continue keeps the memory.
+    bool memoriaSinGuardar_ = false;
 
     std::vector<ObjetoMemoria> memoriaObjetos_;
     std::vector<EventoTemporal> eventosTemp_;

@@ -709,6 +709,7 @@ TEST_F(EstadoTest, ArchivoBloqueadoSeInformaYSeSigue) {
         CaptureStderr();
         e->SetEvento(IDs::EVENTO_TOMAR_CAFE);
         e->SetIdioma(Idioma::IT);
+        e->AddObjetoToMem(ObjetoMemoria{.ID = IDs::PAPELERA, .resuelto = true});
         EXPECT_FALSE(e->Confirma());
         const std::string err = GetCapturedStderr();
         EXPECT_NE(err.find("ERROR: save " + Archivo().string() + ": database is locked"), std::string::npos)
@@ -727,6 +728,10 @@ TEST_F(EstadoTest, ArchivoBloqueadoSeInformaYSeSigue) {
         otro.Ejecuta("ROLLBACK");
     }
     EXPECT_FALSE(fs::exists(dir / "data.db.damaged-1"));
+    // Continue keeps the object the file never got, rather than reading back the older file.
+    e->LoadGame({});
+    ASSERT_TRUE(e->GetObjetoMemoria(IDs::PAPELERA));
+    EXPECT_TRUE(e->GetObjetoMemoria(IDs::PAPELERA)->resuelto);
     e->SetEvento(IDs::EVENTO_TOMAR_CAFE);
     EXPECT_TRUE(e->Confirma());
     EXPECT_EQ(Crudo(Archivo()).Filas("Eventos"), (std::vector<std::string>{"i:86|t:true", "i:42|t:true"}));
