@@ -161,8 +161,6 @@ void Juego::Arranca() {
     // 10-11.
     menu_->CargarLogo();
     motor_->RegistraManejadores();
-    // The language choice may have written; the first frame would commit it anyway.
-    motor_->ConfirmaGuardado();
 }
 
 void Juego::Termina() {

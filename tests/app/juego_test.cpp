@@ -192,6 +192,29 @@ TEST(Juego, TapWalksThePlayerAndTheCameraFollows) {
     EXPECT_NEAR(pj->x, punto.x, 1.0f);
 }
 
+TEST(Juego, TappingAnExitWalksThePlayerOutToTheNextScene) {
+    CarpetaTemporal datos;
+    auto h = Anfitrion(datos);
+    Juego j(h->platform());
+    h->advance(kLogoMs + 100);
+    // Enter the street near its right-hand exit, so that the exit is on the screen.
+    j.estado().SetNodosEscenarioPosPJ("CalleGeneral", {.x = 14, .y = 1}, std::nullopt, false);
+    Entra(j, *h, "CalleGeneral");
+    auto salida = j.verbos().GetObjetoEscenario(IDs::CONT_CALLE_PRINCIPAL);
+    ASSERT_TRUE(salida);
+    ASSERT_TRUE(salida->isContinuaEscenario);
+    ASSERT_GT(salida->x(), 0);
+    ASSERT_LT(salida->x(), 1280);
+    h->tap(salida->x(), salida->y());
+    // No menu: the exit becomes the player's goal at once and its arrow flashes.
+    EXPECT_EQ(j.personaje().getObjetoActual(), salida);
+    EXPECT_FLOAT_EQ(salida->flecha->alpha, 0.8f);
+    EXPECT_FALSE(j.log().Contiene("PENDIENTE: menu de acciones"));
+    h->advance(10000);
+    EXPECT_EQ(j.motor().GetNombreEscenarioActual(), "EntradaBar");
+    EXPECT_TRUE(j.motor().IsTouchJuegoHabilitado());
+}
+
 TEST(Juego, AGameLostWithoutShutDownContinuesOnTheNodeOfItsLastWalk) {
     CarpetaTemporal datos;
     NodoObj llegada;
