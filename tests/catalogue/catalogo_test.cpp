@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
@@ -199,11 +200,30 @@ TEST(Catalogo, TodasLasEntradasCumplenLasReglas) {
         for (const OtroPersonajeCat& p : n.infoOtroPersonaje) {
             const std::string id = std::string(" npc ") + std::to_string(static_cast<int>(p.ID));
             EXPECT_FALSE(p.info.empty()) << id;
+            EXPECT_TRUE(p.info.size() == 1 ||
+                        std::any_of(p.info.begin(), p.info.end(),
+                                    [](const InfoAnimNPC& a) { return a.animPorDefecto; }))
+                << id << " has no default sequence";
             EXPECT_EQ(p.alternaSec.size(), p.tiempoAlterna.size()) << id;
             for (const std::string& s : p.alternaSec) {
                 EXPECT_TRUE(std::any_of(p.info.begin(), p.info.end(),
                                         [&](const InfoAnimNPC& a) { return a.nombreAnim == s; }))
                     << id << " alternates with an unknown sequence " << s;
+            }
+        }
+
+        for (const EfectoEscenarioCat& e : n.infoEfectos) {
+            if (e.tipoFade) {
+                EXPECT_TRUE(*e.tipoFade == IDs::EFECTO_PARPADEO || *e.tipoFade == IDs::EFECTO_TELE ||
+                            *e.tipoFade == IDs::EFECTO_PARPADEO_ESTATICO)
+                    << e.imagen;
+            }
+            if (e.bloqueadoEnlace) {
+                ASSERT_TRUE(n.objetos.has_value()) << e.imagen;
+                EXPECT_TRUE(
+                    std::any_of(n.objetos->begin(), n.objetos->end(),
+                                [&](const ObjetoEscenarioCat& o) { return o.ID == e.bloqueadoEnlace; }))
+                    << e.imagen << " follows an object that is not in the scene";
             }
         }
 
