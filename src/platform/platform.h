@@ -13,6 +13,9 @@
 
 namespace plat {
 
+// The game runs at 30 frames a second.
+inline constexpr double kFrameMs = 1000.0 / 30.0;
+
 struct Platform {
     Clock clock;
     Timers timers{clock};

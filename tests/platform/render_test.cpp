@@ -250,3 +250,13 @@ TEST(Host, ScreenFitsTheWindowBetweenBars) {
     gameScreenSize(800, 480, w, h);
     EXPECT_EQ(w, 800);
 }
+
+TEST(Host, WithoutADisplayAWindowIsRefusedPlainly) {
+    // Whatever display this process could reach is hidden from it.
+    for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) ::unsetenv(var);
+    ::testing::internal::CaptureStderr();
+    auto host = newHost({.headless = false, .silent = true});
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(host, nullptr);
+    EXPECT_NE(err.find("no display: "), std::string::npos) << err;
+}

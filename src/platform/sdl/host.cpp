@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 #include "platform/sdl/audio_openal.h"
@@ -50,6 +51,14 @@ class SdlHost : public Host {
                 return false;
             }
             video_ = true;
+            // SDL falls back to windows nobody sees; unless asked for by name, that is no display.
+            const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+            const char* asked = std::getenv("SDL_VIDEODRIVER");
+            if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+                std::cerr << "no display: no window system to open a window on (DISPLAY and WAYLAND_DISPLAY "
+                             "are unset or unreachable)\n";
+                return false;
+            }
             sensors_ = SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
         }
         DeviceSettings ds{.width = w_,

@@ -56,8 +56,6 @@ class Host {
 // headless run is silent unless it mixes into memory.
 std::unique_ptr<Host> newHost(const HostOptions& opts);
 
-inline constexpr double kFrameMs = 1000.0 / 30.0;
-
 // Where the game's screen lies in a window: as large as fits, centred between black bars.
 struct ViewRect {
     int x = 0, y = 0, w = 0, h = 0;
