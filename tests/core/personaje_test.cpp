@@ -186,6 +186,23 @@ TEST_F(Jugador, AlAcabarElCaminoGuardaNodoYProfundidad) {
     EXPECT_EQ(pj->IDAnimActual(), AnimPJ::PARADO_DERECHA);
 }
 
+TEST_F(Jugador, UnToqueDuranteElPasoNoLoInterrumpe) {
+    pj->preMovimiento({N(2, 4), N(2, 5)});
+    Frames(5);  // halfway to column 4
+    const float x = pj->getPosActual().x;
+    ASSERT_GT(x, n.pathNodes[1][2].x);
+    ASSERT_LT(x, n.pathNodes[1][3].x);
+    // Re-routed from the node being walked to: he finishes the step, then turns back.
+    pj->preMovimiento({N(2, 4), N(2, 3), N(2, 2)});
+    EXPECT_EQ(pj->IDAnimActual(), AnimPJ::DERECHA);
+    EXPECT_EQ(pj->direccionPaso(), (PasoDir{.x = 1, .y = 0}));
+    Frames(1);
+    EXPECT_GT(pj->getPosActual().x, x);
+    Frames(60);
+    EXPECT_EQ(pj->getNodoActual(), N(2, 2));
+    EXPECT_EQ(pj->IDAnimActual(), AnimPJ::PARADO_IZQUIERDA);
+}
+
 TEST_F(Jugador, LaProfundidadCambiaUnPasoPorActualizacionEntreFilas) {
     n.infoPersonaje.reductor = 1;
     struct Caso {
