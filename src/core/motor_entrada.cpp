@@ -55,7 +55,7 @@ void Motor::RegistraManejadores() {
 }
 
 void Motor::ConfirmaGuardado() {
-    if (!bbddCerrada_) m_.estado->Confirma();
+    if (!bbddCerrada_ && m_.estado->HayCambiosPendientes()) m_.estado->Confirma();
 }
 
 void Motor::HabilitaTouchInventario(bool habilitar) {

@@ -31,8 +31,8 @@ bool VerbosAudio::G_IsAudioMuted(IDs tipo) const {
     return e_.sonidos->IsAudioMuted(tipo);
 }
 
-std::string VerbosAudio::GetExtAudioVerbo() const {
-    return GetExtAudio();
+std::string VerbosAudio::GetExtAudio() const {
+    return aventura::GetExtAudio();
 }
 
 }  // namespace aventura

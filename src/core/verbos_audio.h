@@ -21,7 +21,7 @@ class VerbosAudio {
     // FX mutes effects, any other id music; the setting is saved as that story event.
     void MuteAudio(bool silenciar, IDs tipo);
     bool G_IsAudioMuted(IDs tipo) const;
-    std::string GetExtAudioVerbo() const;
+    std::string GetExtAudio() const;
 
   protected:
     explicit VerbosAudio(EnlacesVerbos& e) : e_(e) {}
