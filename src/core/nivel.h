@@ -25,8 +25,12 @@ struct Txt {
     std::string s;
     bool vacio() const { return id == 0 && s.empty(); }
 };
-inline Txt T(int id) { return Txt{.id = id}; }
-inline Txt Literal(std::string s) { return Txt{.id = 0, .s = std::move(s)}; }
+inline Txt T(int id) {
+    return Txt{.id = id};
+}
+inline Txt Literal(std::string s) {
+    return Txt{.id = 0, .s = std::move(s)};
+}
 
 // The three ways a walk node is written, each with its own type.
 struct NodoObj {  // an object's walk node

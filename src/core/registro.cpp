@@ -12,7 +12,8 @@ void Registro::Linea(std::string_view texto) {
         std::fwrite(texto.data(), 1, texto.size(), stdout);
         std::fputc('\n', stdout);
     }
-    if (lineas_.size() >= kLineasGuardadas) lineas_.erase(lineas_.begin(), lineas_.begin() + kLineasGuardadas / 2);
+    if (lineas_.size() >= kLineasGuardadas)
+        lineas_.erase(lineas_.begin(), lineas_.begin() + kLineasGuardadas / 2);
     lineas_.emplace_back(texto);
 }
 

@@ -10,7 +10,7 @@
 namespace aventura {
 
 class Registro {
-public:
+  public:
     // Writes a line to the console while logging is on; tests see every line either way.
     void Linea(std::string_view texto);
     void SetActivo(bool activo) { activo_ = activo; }
@@ -20,7 +20,7 @@ public:
     bool Contiene(std::string_view fragmento) const;
     void Limpia() { lineas_.clear(); }
 
-private:
+  private:
     bool activo_ = true;
     std::vector<std::string> lineas_;
 };
