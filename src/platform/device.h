@@ -14,9 +14,9 @@ class Device {
     virtual ~Device() = default;
     virtual int screenWidth() const = 0;
     virtual int screenHeight() const = 0;
-    virtual std::string language() const = 0;  // two-letter code, lower case
-    virtual std::string documentsFolder() const = 0;
-    virtual std::string resourceFolder() const = 0;  // the built assets, ending in '/'
+    virtual std::string language() const = 0;         // two-letter code, lower case
+    virtual std::string documentsFolder() const = 0;  // created if missing, ending in '/'
+    virtual std::string resourceFolder() const = 0;   // the built assets, ending in '/'
     virtual void keepScreenAwake(bool on) = 0;
     virtual void hideStatusBar() = 0;
     // Opens http and https addresses in the browser; anything else is refused (false).

@@ -30,11 +30,11 @@ class Physics {
     virtual bool running() const = 0;
     // Answers a body id above 0, or 0 while the world is stopped.
     virtual int addBody(const BodyDef& def) = 0;
-    // Pins two bodies together at a screen point, about which they may turn. Answers a joint
-    // id above 0, or 0 when either body is unknown.
-    virtual int addPivotJoint(int bodyA, int bodyB, float x, float y) = 0;
-    virtual void removeJoint(int joint) = 0;
-    virtual void removeBody(int body) = 0;  // and its joints
+    // Pins two bodies together at a screen point, about which they may turn; nothing happens
+    // when either body is unknown.
+    virtual void addPivotJoint(int bodyA, int bodyB, float x, float y) = 0;
+    // Takes a body and its joints out of the world (stop() removes everything).
+    virtual void removeBody(int /*body*/) {}
     virtual void applyForce(int body, float fx, float fy, float px, float py) = 0;
     virtual void setGravity(float gx, float gy) = 0;  // in m/s^2; the default is (0, 9.8)
     virtual BodyState state(int body) const = 0;

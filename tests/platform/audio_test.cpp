@@ -99,6 +99,18 @@ TEST_F(Loopback, AToneIsHeardAtItsPitchAndVolume) {
     EXPECT_LT(tone(mix, at(50), at(450), 660), 0.02);
 }
 
+TEST_F(Loopback, FadeInRisesFromSilence) {
+    const int ch = audio_->play(audio_->loadSound("la.wav"), {.fadeInMs = 300});
+    ASSERT_GT(ch, 0);
+    host_->advance(450);
+    const std::vector<float> mix = host_->takeMixedAudio();
+    const double early = rms(mix, 0, at(60)), middle = rms(mix, at(140), at(200)),
+                 full = rms(mix, at(350), at(410));
+    EXPECT_LT(early, middle);
+    EXPECT_LT(middle, full);
+    EXPECT_NEAR(full, 0.5 / std::sqrt(2), 0.03);
+}
+
 TEST_F(Loopback, StreamFadesOutToSilenceAndReportsIt) {
     const AudioHandle h = audio_->loadStream("mi_ogg.ogg");
     int endedOn = 0;

@@ -33,7 +33,6 @@ class Box2DPhysics : public Physics {
     }
 
     void stop() override {
-        joints_.clear();
         bodies_.clear();
         world_.reset();  // the world frees its bodies and joints
     }
@@ -65,35 +64,19 @@ class Box2DPhysics : public Physics {
         return id;
     }
 
-    int addPivotJoint(int a, int b, float x, float y) override {
+    void addPivotJoint(int a, int b, float x, float y) override {
         b2Body* ba = find(a);
         b2Body* bb = find(b);
-        if (!ba || !bb) return 0;
+        if (!ba || !bb) return;
         b2RevoluteJointDef jd;
         jd.Initialize(ba, bb, b2Vec2(toM(x), toM(y)));
-        const int id = next_++;
-        joints_[id] = world_->CreateJoint(&jd);
-        return id;
-    }
-
-    void removeJoint(int joint) override {
-        auto it = joints_.find(joint);
-        if (it == joints_.end()) return;
-        world_->DestroyJoint(it->second);
-        joints_.erase(it);
+        world_->CreateJoint(&jd);
     }
 
     void removeBody(int id) override {
         b2Body* body = find(id);
         if (!body) return;
-        // Box2D destroys the body's joints with it; forget them first.
-        for (auto it = joints_.begin(); it != joints_.end();) {
-            if (it->second->GetBodyA() == body || it->second->GetBodyB() == body) {
-                it = joints_.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        // Box2D destroys the body's joints with it.
         world_->DestroyBody(body);
         bodies_.erase(id);
     }
@@ -135,7 +118,6 @@ class Box2DPhysics : public Physics {
     std::unique_ptr<b2World> world_;
     b2Vec2 gravity_{0, kDefaultGravity};
     std::map<int, b2Body*> bodies_;
-    std::map<int, b2Joint*> joints_;
     int next_ = 1;
 };
 
