@@ -64,6 +64,7 @@ class Juego {
     ComicSinVinyetas& comic() { return *comic_; }
     FundidoEscenario& paneles() { return *paneles_; }
     FundidoInicial& cubierta() { return *cubierta_; }
+    cuerda_secuestro& cuerda() { return *cuerda_; }
     const TextosPJ& textos() const { return *textos_; }
     Idioma idioma() const { return idioma_; }
 

@@ -249,6 +249,32 @@ TEST(Juego, AGameLostWithoutShutDownContinuesOnTheNodeOfItsLastWalk) {
     EXPECT_FALSE(j.cubierta().Cubierta() && !j.cubierta().Cubierta()->removed());
 }
 
+TEST(Juego, TheBankDressesThePlayerAndTheCellHangsTheRope) {
+    CarpetaTemporal datos;
+    auto h = Anfitrion(datos);
+    Juego j(h->platform());
+    h->advance(kLogoMs + 100);
+    Entra(j, *h, "Banco");
+    EXPECT_TRUE(j.personaje().isAtraco());
+    j.motor().CambiarNivel("Celda");
+    EXPECT_FALSE(j.personaje().isAtraco());
+    EXPECT_TRUE(j.cuerda().IsActiva());
+    j.motor().CambiarNivel("GuaridaMalotes");
+    EXPECT_FALSE(j.cuerda().IsActiva());
+}
+
+TEST(Juego, OnlyWebAddressesAreOpened) {
+    CarpetaTemporal datos;
+    auto h = Anfitrion(datos);
+    Juego::Opciones o;
+    o.enlaces.tienda = "file:///etc/passwd";
+    o.enlaces.social = "javascript:alert(1)";
+    Juego j(h->platform(), o);
+    EXPECT_FALSE(j.verbos().AbreEnlace(Enlace::Tienda));
+    EXPECT_FALSE(j.verbos().AbreEnlace(Enlace::Social));
+    EXPECT_TRUE(j.log().Contiene("ERROR: enlace rechazado, no es una direccion web: file:///etc/passwd"));
+}
+
 TEST(Juego, BackKeyOnTheMenuAsksToQuitAndExitClosesTheSave) {
     CarpetaTemporal datos;
     auto h = Anfitrion(datos);
