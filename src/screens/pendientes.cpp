@@ -93,7 +93,7 @@ void VentanasPendientes::TutorialConObjetos(bool, bool) {
 
 ComicSinVinyetas::~ComicSinVinyetas() = default;
 
-void ComicSinVinyetas::New(std::optional<int> idComic, std::optional<OpcionesMusica>,
+void ComicSinVinyetas::New(std::optional<int> idComic, std::optional<OpcionesMusica> musica,
                            std::function<void()> alTerminar) {
     if (!idComic) {
         log_.Linea("ERROR: ID pasada a comic es nulo!");
@@ -105,6 +105,12 @@ void ComicSinVinyetas::New(std::optional<int> idComic, std::optional<OpcionesMus
     v_.HabilitaTouchJuego(false);
     v_.HabilitaTouchInventario(false);
     v_.OcultaBotonPausa();
+    // The comic's music is asked for at once, since no vignette holds the screen meanwhile.
+    if (musica) {
+        if (musica->stopMusica) v_.StopMusica(*musica->stopMusica + GetExtAudio());
+        if (musica->reproduceMusica)
+            v_.ReproduceMusica(*musica->reproduceMusica + GetExtAudio(), musica->loop.value_or(0));
+    }
     const FinComic fin = (*idComic >= 1 && *idComic <= kNumComics)
                              ? kFinComics[static_cast<std::size_t>(*idComic)]
                              : FinComic{nullptr, std::nullopt};

@@ -50,8 +50,8 @@ class ComicSinVinyetas final : public Comic {
     ComicSinVinyetas(plat::Platform& p, Verbos& v, Registro& log) : p_(p), v_(v), log_(log) {}
     ~ComicSinVinyetas() override;
     void UpdateTiempoPalabra(int porcentaje) override { velocidad_ = porcentaje; }
-    // Opens as the real player does (touch off, inventory and pause button hidden), then at once
-    // asks for its scene change, or closes when the comic loads no scene.
+    // Opens as the real player does (touch off, pause button hidden, its music asked for), then
+    // at once asks for its scene change, or closes when the comic loads no scene.
     void New(std::optional<int> idComic, std::optional<OpcionesMusica> musica,
              std::function<void()> alTerminar) override;
     void Destroy() override;

@@ -98,6 +98,9 @@ TEST(Juego, NewGameRunsTheIntroAndBuildsTheRoomWithItsFirstScript) {
     // Intro card (5 s), the first comic, its closing panels (0.5 s), the room's title card (5 s).
     h->advance(5100);
     EXPECT_TRUE(j.log().Contiene("PENDIENTE: comic sin vinyetas: 1"));
+    // The first comic's own track, looping, replaces the menu's.
+    ASSERT_FALSE(j.sonidos().Pistas().empty());
+    EXPECT_EQ(j.sonidos().Pistas().back().nombre, "comic_musica" + GetExtAudio());
     EXPECT_FALSE(j.motor().nivelActual().cargado);
     h->advance(6000);
     EXPECT_EQ(j.motor().GetNombreEscenarioActual(), "Habitacion");
