@@ -66,6 +66,7 @@ class Loopback : public ::testing::Test {
         writeTone(dir_ / "la.wav", 440, 1.0, kRate, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
         writeTone(dir_ / "short.wav", 440, 0.2, kRate, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
         writeTone(dir_ / "mi_ogg.ogg", 660, 2.0, 44100, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+        writeTone(dir_ / "la_mp3.mp3", 440, 1.0, kRate, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III);
         host_ = newHost({.headless = true,
                          .loopbackAudio = true,
                          .dataFolder = (dir_ / "save").string(),
@@ -85,18 +86,31 @@ class Loopback : public ::testing::Test {
 }  // namespace
 
 TEST_F(Loopback, AToneIsHeardAtItsPitchAndVolume) {
-    const AudioHandle h = audio_->loadSound("la.wav");
-    ASSERT_TRUE(h);
-    const int ch = audio_->findFreeChannel();
-    audio_->setVolume(ch, 0.5f);
-    ASSERT_EQ(audio_->play(h, {.channel = ch}), ch);
-    EXPECT_TRUE(audio_->isPlaying(ch));
-    host_->advance(500);
-    const std::vector<float> mix = host_->takeMixedAudio();
-    ASSERT_GE(mix.size(), at(450));
-    // Half volume of a tone of amplitude 0.5.
-    EXPECT_NEAR(tone(mix, at(50), at(450), 440), 0.25, 0.05);
-    EXPECT_LT(tone(mix, at(50), at(450), 660), 0.02);
+    struct Case {
+        const char* file;
+        bool stream;
+        double hz;
+    } cases[] = {{"la.wav", false, 440},
+                 {"la_mp3.mp3", false, 440},
+                 {"la_mp3.mp3", true, 440},
+                 {"mi_ogg.ogg", true, 660},
+                 {"mi_ogg.ogg", false, 660}};
+    for (const Case& c : cases) {
+        const AudioHandle h = c.stream ? audio_->loadStream(c.file) : audio_->loadSound(c.file);
+        ASSERT_TRUE(h);
+        const int ch = audio_->findFreeChannel();
+        audio_->setVolume(ch, 0.5f);
+        ASSERT_EQ(audio_->play(h, {.channel = ch}), ch);
+        EXPECT_TRUE(audio_->isPlaying(ch));
+        host_->advance(500);
+        const std::vector<float> mix = host_->takeMixedAudio();
+        ASSERT_GE(mix.size(), at(450));
+        // Half volume of a tone of amplitude 0.5, and nothing at the other pitch.
+        EXPECT_NEAR(tone(mix, at(100), at(450), c.hz), 0.25, 0.05) << c.file << " " << c.stream;
+        EXPECT_LT(tone(mix, at(100), at(450), 1100 - c.hz), 0.02) << c.file << " " << c.stream;
+        audio_->stop(ch);
+        audio_->dispose(h);
+    }
 }
 
 TEST_F(Loopback, FadeInRisesFromSilence) {
