@@ -70,7 +70,6 @@ class Slider : public Group {
   private:
     bool onDrag(const TouchEvent& e);
     void layout();
-    Node& track() { return *track_; }
 
     Stage& stage_;
     SliderStyle style_;
