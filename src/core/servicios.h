@@ -109,11 +109,25 @@ class CombinacionObjetos {
     virtual void LanzaCombinacion(std::optional<int> numeroScript) = 0;
 };
 
+// What asking for the next hint answers: its general text id, the marker that the last hint
+// was already shown, or nothing when no hint beyond those shown is unlocked yet.
+struct ProxPista {
+    enum class Tipo { Ninguna, Texto, Ultima };
+    Tipo tipo = Tipo::Ninguna;
+    int idTexto = 0;
+    bool operator==(const ProxPista&) const = default;
+};
+
 // Hint progression.
 class Pistas {
   public:
     virtual ~Pistas() = default;
     virtual void SetPistaDesbloqueada(int limite) = 0;
+    // The general text ids of the latest hints revealed, at most three, oldest first. A module
+    // that keeps no hints has none to show.
+    virtual std::vector<int> GetUltimasPistas() { return {}; }
+    // Reveals and saves the next hint when one is unlocked.
+    virtual ProxPista GetProxPista() { return {}; }
 };
 
 // The conversation player, which also draws the protagonist's remarks.
