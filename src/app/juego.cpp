@@ -131,6 +131,8 @@ void Juego::CargaModulos() {
                              .efectos = efectos_.get(),
                              .log = &log_,
                              .dispositivo = p_.device.get(),
+                             .timers = &p_.timers,
+                             .tweens = &p_.tweens,
                              .servicios = s,
                              .enlaces = opciones_.enlaces,
                              .texto = [this](int id) -> std::optional<std::string> {

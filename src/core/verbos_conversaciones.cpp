@@ -94,6 +94,16 @@ void VerbosConversaciones::SetPistaDesbloqueada(int limite) {
     if (e_.servicios.pistas) e_.servicios.pistas->SetPistaDesbloqueada(limite);
 }
 
+void VerbosConversaciones::Espera(double ms, std::function<void()> paso) {
+    if (e_.timers) e_.timers->after(ms, std::move(paso));
+}
+
+void VerbosConversaciones::MueveSprite(const std::shared_ptr<plat::Sprite>& sprite, plat::TweenTo destino,
+                                       double ms, std::function<void()> alTerminar) {
+    if (!sprite || !e_.tweens) return;
+    e_.tweens->to(sprite, destino, plat::TweenParams{.time = ms, .onComplete = std::move(alTerminar)});
+}
+
 Idioma VerbosConversaciones::GetIdiomaSeleccionado() const {
     return e_.idioma();
 }

@@ -30,6 +30,10 @@ class VerbosConversaciones {
                     std::function<void()> alTerminar = nullptr);
     void DestruyeComic();
     void SetPistaDesbloqueada(int limite);
+    // Scripted pacing: a one-shot timer, never cancelled, and a tween of an NPC's sprite.
+    void Espera(double ms, std::function<void()> paso);
+    void MueveSprite(const std::shared_ptr<plat::Sprite>& sprite, plat::TweenTo destino, double ms,
+                     std::function<void()> alTerminar = nullptr);
 
     Idioma GetIdiomaSeleccionado() const;
     void SetIdioma(Idioma idioma, bool soloGuardar = false);

@@ -9,6 +9,7 @@
 #include "core/idioma.h"
 #include "core/servicios.h"
 #include "platform/device.h"
+#include "platform/time.h"
 
 namespace aventura {
 
@@ -38,6 +39,9 @@ struct EnlacesVerbos {
     EfectosEscenario* efectos = nullptr;
     Registro* log = nullptr;
     plat::Device* dispositivo = nullptr;
+    // The platform's one-shot timers and tweens, for scripted pacing.
+    plat::Timers* timers = nullptr;
+    plat::Tweens* tweens = nullptr;
     Servicios servicios;
     EnlacesExternos enlaces;
     // A general text in the selected language; none for an id without a text.
