@@ -1,0 +1,95 @@
+#include "world/puzzles/guiones.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace aventura {
+
+Guion& TablaGuiones::operator[](int n) {
+    if (n < 1 || n > kNumGuiones) throw std::out_of_range("puzzle script number " + std::to_string(n));
+    return guiones_[static_cast<std::size_t>(n)];
+}
+
+const Guion* TablaGuiones::Busca(int n) const {
+    if (n < 1 || n > kNumGuiones) return nullptr;
+    const Guion& g = guiones_[static_cast<std::size_t>(n)];
+    return g ? &g : nullptr;
+}
+
+void RellenaGuiones(TablaGuiones& t) {
+    // Kept in the table so that the numbering has no gap; nothing launches it.
+    t[21] = [](Verbos&) {};
+
+    GuionesHabitacion(t);
+    GuionesCocina(t);
+    GuionesBar(t);
+    GuionesOficina(t);
+    GuionesMetro(t);
+    GuionesCallejon(t);
+    GuionesPuerto(t);
+    GuionesRellano(t);
+    GuionesAlcantarilla(t);
+    GuionesCalle(t);
+    GuionesTiendaAnimales(t);
+    GuionesMercado(t);
+    GuionesPlaya(t);
+}
+
+void Dice(Verbos& v, int idTexto) {
+    v.MuestraTextoPJ(v.GetTextoIdm(idTexto));
+}
+
+void Habla(Verbos& v, int idDiag, IDs npc) {
+    v.ComienzaConversacion(idDiag, npc, false);
+}
+
+void Cambia(Verbos& v, IDs viejo, IDs nuevo) {
+    v.BloqueaObjeto(viejo, true);
+    v.BloqueaObjeto(nuevo, false);
+}
+
+void Inerte(Verbos& v, IDs id) {
+    v.SetObjetoResuelto(id, false);
+    v.BloqueaObjeto(id, true);
+}
+
+void Revela(Verbos& v, IDs id) {
+    v.BloqueaObjeto(id, false);
+    Coge(v, id);
+}
+
+void Coge(Verbos& v, IDs id) {
+    v.CogerObjeto(v.GetObjetoEscenario(id));
+}
+
+bool Tiene(Verbos& v, IDs id) {
+    return v.ExisteObjetoInventario(id);
+}
+
+bool Evento(Verbos& v, IDs id) {
+    return v.GetEstadoEvento(id, false);
+}
+
+bool EventoTemporal(Verbos& v, IDs id) {
+    return v.GetEstadoEvento(id, false, true);
+}
+
+void TouchFuera(Verbos& v) {
+    v.HabilitaTouchJuego(false);
+    v.HabilitaTouchInventario(false);
+}
+
+void TouchDentro(Verbos& v) {
+    v.HabilitaTouchJuego(true);
+    v.HabilitaTouchInventario(true);
+}
+
+void Despues(Verbos& v, double ms, std::function<void()> paso) {
+    v.Espera(ms, std::move(paso));
+}
+
+std::string ImagenInv(const std::string& archivo) {
+    return std::string(Constantes::INVENTARIO) + archivo;
+}
+
+}  // namespace aventura
