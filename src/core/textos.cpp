@@ -65,19 +65,17 @@ std::string TextosPJ::NombreArchivo(Idioma idioma) {
     return std::string(EtiquetaIdioma(idioma)) + "_textosPJ.tsv";
 }
 
-void TextosPJ::Carga(Idioma idioma) {
-    Tabla& tabla = tablas_[static_cast<std::size_t>(static_cast<int>(idioma) - 1)];
-    tabla.assign(NUM_TEXTOS_PJ + 1, std::nullopt);
-    const std::string nombre = NombreArchivo(idioma);
-    const std::string ruta = (std::filesystem::path(carpeta_) / nombre).string();
+TablaTextos CargaTablaTextos(const std::string& ruta, int maxId, Registro& log) {
+    TablaTextos tabla(static_cast<std::size_t>(maxId) + 1, std::nullopt);
+    const std::string nombre = std::filesystem::path(ruta).filename().string();
     std::ifstream f(ruta, std::ios::binary);
     if (!f) {
-        log_.Linea("ERROR: no existe el archivo de textos: " + ruta);
-        return;
+        log.Linea("ERROR: no existe el archivo de textos: " + ruta);
+        return tabla;
     }
     auto malFormada = [&](int numero, std::string_view motivo) {
-        log_.Linea("ERROR: linea de textos mal formada (" + std::string(motivo) + "): " + nombre + ":" +
-                   std::to_string(numero));
+        log.Linea("ERROR: linea de textos mal formada (" + std::string(motivo) + "): " + nombre + ":" +
+                  std::to_string(numero));
     };
     std::string linea;
     for (int numero = 1; std::getline(f, linea); ++numero) {
@@ -92,7 +90,7 @@ void TextosPJ::Carga(Idioma idioma) {
         int id = 0;
         const char* inicio = linea.data();
         const auto [fin, ec] = std::from_chars(inicio, inicio + tab, id);
-        if (ec != std::errc() || fin != inicio + tab || id < 1 || id > NUM_TEXTOS_PJ) {
+        if (ec != std::errc() || fin != inicio + tab || id < 1 || id > maxId) {
             malFormada(numero, "id incorrecta");
             continue;
         }
@@ -112,6 +110,12 @@ void TextosPJ::Carga(Idioma idioma) {
         }
         entrada = Desescapa(crudo);
     }
+    return tabla;
+}
+
+void TextosPJ::Carga(Idioma idioma) {
+    tablas_[static_cast<std::size_t>(static_cast<int>(idioma) - 1)] = CargaTablaTextos(
+        (std::filesystem::path(carpeta_) / NombreArchivo(idioma)).string(), NUM_TEXTOS_PJ, log_);
 }
 
 const TextosPJ::Tabla& TextosPJ::TablaDe(Idioma idioma) const {

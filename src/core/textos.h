@@ -29,6 +29,14 @@ namespace aventura {
 // General texts are numbered 1 to this.
 inline constexpr int NUM_TEXTOS_PJ = 613;
 
+// One language's table of a text file in the format above, indexed by id (entry 0 unused).
+using TablaTextos = std::vector<std::optional<std::string>>;
+
+// Reads a file of `id<TAB>text` lines with ids 1 to maxId into a table, logging and skipping
+// bad lines as above; a missing file is logged and gives an empty table of that size. The
+// conversation and comic texts use the same format in files of their own.
+TablaTextos CargaTablaTextos(const std::string& ruta, int maxId, Registro& log);
+
 // The answer of a lookup: a text, a bad id, or no text in any of the fallback languages.
 struct Frase {
     enum class Resultado { Texto, IdIncorrecta, Ninguna };
@@ -56,7 +64,7 @@ class TextosPJ {
     static std::string NombreArchivo(Idioma idioma);
 
   private:
-    using Tabla = std::vector<std::optional<std::string>>;  // indexed by id
+    using Tabla = TablaTextos;
 
     void Carga(Idioma idioma);
     const Tabla& TablaDe(Idioma idioma) const;
