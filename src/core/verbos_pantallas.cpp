@@ -130,6 +130,10 @@ bool VerbosPantallas::AbreEnlace(Enlace cual) {
     const std::string& url = cual == Enlace::Social    ? e_.enlaces.social
                              : cual == Enlace::Social2 ? e_.enlaces.social2
                                                        : e_.enlaces.tienda;
+    return AbreDireccion(url);
+}
+
+bool VerbosPantallas::AbreDireccion(const std::string& url) {
     // Only web addresses: a setting must never make the game start another program.
     if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
         e_.log->Linea("ERROR: enlace rechazado, no es una direccion web: " + url);

@@ -48,6 +48,8 @@ class VerbosPantallas {
 
     // Opens one of the three outbound links; an address that is not http or https is refused.
     bool AbreEnlace(Enlace cual);
+    // The same for an address that a text holds.
+    bool AbreDireccion(const std::string& url);
 
   protected:
     explicit VerbosPantallas(EnlacesVerbos& e) : e_(e) {}
