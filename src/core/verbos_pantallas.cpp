@@ -1,5 +1,7 @@
 #include "core/verbos_pantallas.h"
 
+#include <algorithm>
+
 #include "core/estado_mem.h"
 #include "core/motor.h"
 #include "core/registro.h"
@@ -38,6 +40,12 @@ void VerbosPantallas::MuestraMovil() {
 void VerbosPantallas::CreaContactoMovil(const std::string& nombre, IDs idNpc, int idDiag, bool bloqueado,
                                         std::optional<std::string> textoBloqueado) {
     e_.motor->CreaContactoMovil(nombre, idNpc, idDiag, bloqueado, std::move(textoBloqueado));
+}
+
+bool VerbosPantallas::ExisteContactoMovil(IDs idNpc) const {
+    const auto contactos = e_.estado->GetContactos();
+    return std::any_of(contactos.begin(), contactos.end(),
+                       [&](const Contacto& c) { return c.IDnpc == idNpc; });
 }
 
 void VerbosPantallas::BloqueaContactoMvl(IDs idNpc, bool bloqueado, std::optional<std::string> texto) {

@@ -26,6 +26,8 @@ class VerbosPantallas {
     void MuestraMovil();
     void CreaContactoMovil(const std::string& nombre, IDs idNpc, int idDiag, bool bloqueado = false,
                            std::optional<std::string> textoBloqueado = std::nullopt);
+    // Whether the phone already lists a contact of that NPC (as saved with every creation).
+    bool ExisteContactoMovil(IDs idNpc) const;
     void BloqueaContactoMvl(IDs idNpc, bool bloqueado, std::optional<std::string> texto = std::nullopt);
     void SetDialogoContacto(IDs idNpc, int idDiag);
     void LoadAllContactos(std::vector<Contacto> lista);
