@@ -24,6 +24,8 @@ void VerbosPersonaje::PausaAnimPJ(bool pausar) {
 }
 
 void VerbosPersonaje::SetObjetoActual(ObjetoPtr objeto) {
+    const ObjetoPtr& antes = e_.personaje->getObjetoActual();
+    if (antes && antes != objeto) antes->combPendiente.reset();
     e_.personaje->setObjetoActual(std::move(objeto));
 }
 
@@ -35,6 +37,10 @@ void VerbosPersonaje::FuerzaPararPJ(std::optional<Orientacion> idAnimacion) {
 
 bool VerbosPersonaje::IsPjParado() const {
     return e_.personaje->IsPjParado();
+}
+
+bool VerbosPersonaje::IsAccionEnMarcha() const {
+    return e_.personaje->IsAnimEnMarcha();
 }
 
 void VerbosPersonaje::EncaraPersonaje(const ObjetoPtr& objeto) {

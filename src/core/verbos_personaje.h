@@ -20,9 +20,14 @@ class VerbosPersonaje {
     void PJSetVisible(bool visible);
     // Nothing while no scene has put the player up, so windows may call it over the main menu.
     void PausaAnimPJ(bool pausar);
+    // An object that stops being the current one forgets an item dropped on it, so that the
+    // dropped item's script never fires on a later plain use.
     void SetObjetoActual(ObjetoPtr objeto);
     void FuerzaPararPJ(std::optional<Orientacion> idAnimacion = std::nullopt);
     bool IsPjParado() const;
+    // True while the player carries out an action on an object, from his turn toward it until
+    // just after its outcome.
+    bool IsAccionEnMarcha() const;
     void EncaraPersonaje(const ObjetoPtr& objeto);
     std::optional<Orientacion> GetDireccionProta(const ObjetoPtr& objeto);
     std::optional<Orientacion> GetDirContraria(std::optional<Orientacion> direccion) const;
