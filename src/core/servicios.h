@@ -33,6 +33,7 @@ struct SegundaAccion {
     std::optional<int> IDtexto;
     std::optional<int> usarID;
     bool bloqueado = false;
+    std::optional<int> bloqueadousarID;
 };
 
 // Live objects of the current scene.
@@ -90,6 +91,10 @@ class NuevoInventario {
                             std::optional<SegundaAccion> segunda) = 0;
     virtual bool ExisteObjetoInventario(IDs id) const = 0;
     virtual void EliminaObjeto(IDs id) = 0;
+    // Empties the panel at the end of the story; the saved items stay and come back at the
+    // next scene build. A panel that holds nothing has nothing to do or count.
+    virtual void EliminaAllObjetos() {}
+    virtual int GetNumeroDeObjetos() const { return 0; }
     virtual void MuestraInventario(bool abrir) = 0;
     virtual bool IsInventarioAbierto() const = 0;
     virtual bool isTocandoInventario(float x, float y) const = 0;
@@ -138,6 +143,9 @@ class Dialogos {
     virtual void CreaBocadillo(const std::optional<std::string>& texto, float x, float y, float ancho,
                                float alto, bool esDialogo, bool forzarAvatar) = 0;
     virtual void onScrollBocadillo(const AnclaPJ& ancla) = 0;
+    // Removes the remark bubble as the inventory is pulled open, unless it stands under the
+    // protagonist's portrait.
+    virtual void BorrarBocadilloAbrirInv() {}
     virtual void MuestraPreguntas(int idDiag, bool crearVentana, Orientacion ladoPJ, const AnclaPJ& ancla,
                                   bool desdeMovil, bool mantenerInventario) = 0;
     virtual bool ExisteDialogo() const = 0;

@@ -18,6 +18,14 @@ void VerbosInventario::EliminaObjetoInv(IDs id) {
     if (e_.servicios.inventario) e_.servicios.inventario->EliminaObjeto(id);
 }
 
+void VerbosInventario::EliminaAllObjetosInv() {
+    if (e_.servicios.inventario) e_.servicios.inventario->EliminaAllObjetos();
+}
+
+int VerbosInventario::GetNumeroDeObjetosInv() const {
+    return e_.servicios.inventario ? e_.servicios.inventario->GetNumeroDeObjetos() : 0;
+}
+
 void VerbosInventario::MuestraInventario(bool abrir) {
     if (e_.servicios.inventario) e_.servicios.inventario->MuestraInventario(abrir);
 }

@@ -17,6 +17,9 @@ class VerbosInventario {
                               int idTexto = 0, std::optional<SegundaAccion> segunda = std::nullopt);
     bool ExisteObjetoInventario(IDs id) const;
     void EliminaObjetoInv(IDs id);
+    // Empties the panel (the saved items stay); the credits roll calls it at the end.
+    void EliminaAllObjetosInv();
+    int GetNumeroDeObjetosInv() const;
     void MuestraInventario(bool abrir);
     bool IsInventarioAbierto() const;
     bool IsTocandoInventario(float x, float y) const;
