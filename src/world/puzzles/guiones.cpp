@@ -7,7 +7,10 @@ namespace aventura {
 
 Guion& TablaGuiones::operator[](int n) {
     if (n < 1 || n > kNumGuiones) throw std::out_of_range("puzzle script number " + std::to_string(n));
-    return guiones_[static_cast<std::size_t>(n)];
+    Guion& g = guiones_[static_cast<std::size_t>(n)];
+    // Two files claiming one number would silently drop a script.
+    if (g) throw std::logic_error("puzzle script " + std::to_string(n) + " registered twice");
+    return g;
 }
 
 const Guion* TablaGuiones::Busca(int n) const {
@@ -33,6 +36,24 @@ void RellenaGuiones(TablaGuiones& t) {
     GuionesTiendaAnimales(t);
     GuionesMercado(t);
     GuionesPlaya(t);
+    GuionesPlaya2(t);
+    GuionesMuseo(t);
+    GuionesCiudadRica(t);
+    GuionesRellanoPuerta(t);
+    GuionesHabitacionCajonMovil(t);
+    GuionesCocinaNevera(t);
+    GuionesOficinaPcVasos(t);
+    GuionesMetroHerramientas(t);
+    GuionesTunelGuardia(t);
+    GuionesGuarida(t);
+    GuionesCine(t);
+    GuionesBarBarman(t);
+    GuionesCamaraFotos(t);
+    GuionesCallejonTijeras(t);
+    GuionesMercadoCaja(t);
+    GuionesCalle2Paliza(t);
+    GuionesDisfrazBilly(t);
+    GuionesFinal(t);
 }
 
 void Dice(Verbos& v, int idTexto) {

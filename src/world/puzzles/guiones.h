@@ -27,7 +27,8 @@ inline constexpr int kNumGuiones = 152;
 
 class TablaGuiones {
   public:
-    // The slot of script n; a number outside 1..kNumGuiones is a programming slip and throws.
+    // The empty slot of script n, for registering it. A number outside 1..kNumGuiones, or one
+    // already registered, is a programming slip and throws.
     Guion& operator[](int n);
     // The script of number n, or nullptr when n is outside the table or has no script.
     const Guion* Busca(int n) const;
@@ -51,6 +52,24 @@ void GuionesCalle(TablaGuiones& t);
 void GuionesTiendaAnimales(TablaGuiones& t);
 void GuionesMercado(TablaGuiones& t);
 void GuionesPlaya(TablaGuiones& t);
+void GuionesPlaya2(TablaGuiones& t);
+void GuionesMuseo(TablaGuiones& t);
+void GuionesCiudadRica(TablaGuiones& t);
+void GuionesRellanoPuerta(TablaGuiones& t);
+void GuionesHabitacionCajonMovil(TablaGuiones& t);
+void GuionesCocinaNevera(TablaGuiones& t);
+void GuionesOficinaPcVasos(TablaGuiones& t);
+void GuionesMetroHerramientas(TablaGuiones& t);
+void GuionesTunelGuardia(TablaGuiones& t);
+void GuionesGuarida(TablaGuiones& t);
+void GuionesCine(TablaGuiones& t);
+void GuionesBarBarman(TablaGuiones& t);
+void GuionesCamaraFotos(TablaGuiones& t);
+void GuionesCallejonTijeras(TablaGuiones& t);
+void GuionesMercadoCaja(TablaGuiones& t);
+void GuionesCalle2Paliza(TablaGuiones& t);
+void GuionesDisfrazBilly(TablaGuiones& t);
+void GuionesFinal(TablaGuiones& t);
 
 // Fills the whole table; called once by the runner.
 void RellenaGuiones(TablaGuiones& t);
