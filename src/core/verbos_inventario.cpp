@@ -42,4 +42,8 @@ std::string VerbosInventario::GetFraseCombErr(IDs id) {
     return e_.servicios.frases ? e_.servicios.frases->GetFrase(id) : std::string{};
 }
 
+void VerbosInventario::BorrarBocadilloAbrirInv() {
+    if (e_.servicios.dialogos) e_.servicios.dialogos->BorrarBocadilloAbrirInv();
+}
+
 }  // namespace aventura

@@ -24,6 +24,8 @@ class VerbosInventario {
     bool IsInventarioAbierto() const;
     bool IsTocandoInventario(float x, float y) const;
     std::string GetFraseCombErr(IDs id);
+    // A drag of the panel begins: a remark beside the sprite goes, one under the portrait stays.
+    void BorrarBocadilloAbrirInv();
 
   protected:
     explicit VerbosInventario(EnlacesVerbos& e) : e_(e) {}
