@@ -46,7 +46,7 @@ void Juego::CargaModulos() {
     npcs_ = std::make_unique<OtrosPersonajes>(p_, log_, *capaEscena_,
                                               [this](IDs id) { return objetos_->GetObjeto(id); });
     objetos_ = std::make_unique<ObjetosEscenarioVivos>(p_, verbos_, log_, *capaEscena_, H);
-    combinaciones_ = std::make_unique<GuionesPendientes>(log_);
+    combinaciones_ = std::make_unique<CombinacionesGuiones>(verbos_, log_);
     inventario_ = std::make_unique<InventarioPendiente>(log_);
     estado_ = std::make_unique<EstadoMem>(
         p_.device->documentsFolder(), log_,
@@ -77,7 +77,7 @@ void Juego::CargaModulos() {
         p_, log_, *capaEscena_, W, H, [this](IDs id) { return npcs_->GetInstanciaNPC(id); },
         [this](IDs id) { return objetos_->GetObjeto(id); });
     creditos_ = std::make_unique<CreditosPendientes>(log_);
-    pistas_ = std::make_unique<PistasPendientes>(log_);
+    pistas_ = std::make_unique<ProgresionPistas>(*estado_);
     menu_ = std::make_unique<MenuPrincipal>(p_, verbos_, log_, W, H);
     frasesObjetos_ = std::make_unique<FrasesPendientes>(log_);
 

@@ -26,8 +26,10 @@
 #include "platform/platform.h"
 #include "screens/menu_principal.h"
 #include "screens/pendientes.h"
+#include "world/combinacion_objetos.h"
 #include "world/objetos_escenario.h"
 #include "world/pendientes.h"
+#include "world/pistas.h"
 
 namespace aventura {
 
@@ -86,7 +88,7 @@ class Juego {
     std::unique_ptr<Personaje> personaje_;
     std::unique_ptr<OtrosPersonajes> npcs_;
     std::unique_ptr<ObjetosEscenarioVivos> objetos_;
-    std::unique_ptr<GuionesPendientes> combinaciones_;
+    std::unique_ptr<CombinacionesGuiones> combinaciones_;
     std::unique_ptr<InventarioPendiente> inventario_;
     std::unique_ptr<EstadoMem> estado_;
     std::unique_ptr<VentanasPendientes> ventanas_;
@@ -104,7 +106,7 @@ class Juego {
     std::unique_ptr<EfectosEscenario> efectos_;
     std::unique_ptr<cuerda_secuestro> cuerda_;
     std::unique_ptr<CreditosPendientes> creditos_;
-    std::unique_ptr<PistasPendientes> pistas_;
+    std::unique_ptr<ProgresionPistas> pistas_;
     std::unique_ptr<MenuPrincipal> menu_;
     // The failed-combination phrases, bound as the game's FrasesObjetos.
     std::unique_ptr<FrasesPendientes> frasesObjetos_;

@@ -35,17 +35,4 @@ std::string FrasesPendientes::GetFrase(IDs id) {
     return {};
 }
 
-void GuionesPendientes::LanzaCombinacion(std::optional<int> numeroScript) {
-    if (!numeroScript || *numeroScript < 1 || *numeroScript > kNumGuiones) {
-        log_.Linea("ERROR: ID de combinacion no valido, ID: " +
-                   (numeroScript ? std::to_string(*numeroScript) : std::string("nil")));
-        return;
-    }
-    log_.Linea("PENDIENTE: guion de puzle sin escribir: " + std::to_string(*numeroScript));
-}
-
-void PistasPendientes::SetPistaDesbloqueada(int limite) {
-    log_.Linea("PENDIENTE: pistas sin construir, limite pedido: " + std::to_string(limite));
-}
-
 }  // namespace aventura

@@ -1,6 +1,6 @@
-// Stand-ins for the world services that are not built yet: the action menu, the inventory
-// panel, the failed-combination phrases, the puzzle scripts and the hints. Each one only writes
-// a log line (and answers "nothing open, nothing held"), so that scenes can be built and walked.
+// Stand-ins for the world services that are not built yet: the action menu, the inventory panel
+// and the failed-combination phrases. Each one only writes a log line (and answers "nothing
+// open, nothing held"), so that scenes can be built and walked.
 #pragma once
 
 #include "core/registro.h"
@@ -47,26 +47,6 @@ class FrasesPendientes final : public FrasesCombErr {
   public:
     explicit FrasesPendientes(Registro& log) : log_(log) {}
     std::string GetFrase(IDs id) override;
-
-  private:
-    Registro& log_;
-};
-
-class GuionesPendientes final : public CombinacionObjetos {
-  public:
-    static constexpr int kNumGuiones = 154;
-    explicit GuionesPendientes(Registro& log) : log_(log) {}
-    // Checks the number as the real runner will, then only logs which script was asked for.
-    void LanzaCombinacion(std::optional<int> numeroScript) override;
-
-  private:
-    Registro& log_;
-};
-
-class PistasPendientes final : public Pistas {
-  public:
-    explicit PistasPendientes(Registro& log) : log_(log) {}
-    void SetPistaDesbloqueada(int limite) override;
 
   private:
     Registro& log_;

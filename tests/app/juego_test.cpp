@@ -105,10 +105,10 @@ TEST(Juego, NewGameRunsTheIntroAndBuildsTheRoomWithItsFirstScript) {
     h->advance(6000);
     EXPECT_EQ(j.motor().GetNombreEscenarioActual(), "Habitacion");
     EXPECT_TRUE(j.motor().nivelActual().cargado);
-    // The comic's end stored script 149 for any scene, and the room's build ran it.
-    ASSERT_TRUE(j.estado().GetCombCargaEscenario());
-    EXPECT_EQ(j.estado().GetCombCargaEscenario()->combinacion, 149);
-    EXPECT_TRUE(j.log().Contiene("PENDIENTE: guion de puzle sin escribir: 149"));
+    // The comic's end stored script 149 for any scene; the room's build ran it, and it cleared
+    // itself so that the next build does not show the first tutorial pages again.
+    EXPECT_TRUE(j.log().Contiene("Combinacion OK"));
+    EXPECT_FALSE(j.estado().GetCombCargaEscenario());
     EXPECT_TRUE(j.ventanas().IsVisibleBotonPausa());
     // The room is now the saved scene.
     auto pos = j.estado().GetPJEscenario(std::nullopt);
