@@ -7,6 +7,17 @@
 namespace aventura {
 
 // Declarations, one a file.
+void ConversacionesMercadoBilly(TablaDialogos& d);
+void ConversacionesBarJohnny(TablaDialogos& d);
+void ConversacionesMetroMecanico(TablaDialogos& d);
+void ConversacionesBancoBanquero(TablaDialogos& d);
+void ConversacionesMercadoOrganos(TablaDialogos& d);
+void ConversacionesPuertoPirata(TablaDialogos& d);
+void ConversacionesPasilloBill(TablaDialogos& d);
+void ConversacionesPlayaGuardia(TablaDialogos& d);
+void ConversacionesCineTobrinGalvo(TablaDialogos& d);
+void ConversacionesPlaya2Chiringuito(TablaDialogos& d);
+void ConversacionesMuseoArtista(TablaDialogos& d);
 void ConversacionesCasera(TablaDialogos& d);
 void ConversacionesDetective(TablaDialogos& d);
 void ConversacionesBarColega(TablaDialogos& d);
@@ -34,6 +45,17 @@ inline void RellenaConversaciones([[maybe_unused]] TablaDialogos& d) {
     ConversacionesMecanicoPalanqueta(d);
     ConversacionesCelda(d);
     ConversacionesVendedorAnimalesPC(d);
+    ConversacionesMercadoBilly(d);
+    ConversacionesBarJohnny(d);
+    ConversacionesMetroMecanico(d);
+    ConversacionesBancoBanquero(d);
+    ConversacionesMercadoOrganos(d);
+    ConversacionesPuertoPirata(d);
+    ConversacionesPasilloBill(d);
+    ConversacionesPlayaGuardia(d);
+    ConversacionesCineTobrinGalvo(d);
+    ConversacionesPlaya2Chiringuito(d);
+    ConversacionesMuseoArtista(d);
 }
 
 }  // namespace aventura
