@@ -65,7 +65,8 @@ void Juego::CargaModulos() {
     // The ripple's screen-wide tap handler goes in before the walk handler.
     pulsado_ = std::make_unique<EfectoPulsado>(p_, H);
     contextual_ = std::make_unique<MenuAccionesPendiente>(log_);
-    dialogos_ = std::make_unique<DialogosPendientes>(verbos_, log_);
+    dialogos_ = std::make_unique<aventura::dialogos>(
+        p_, verbos_, log_, W, H, p_.device->resourceFolder() + "Textos/", ConstruyeDialogos());
     mapa_ = std::make_unique<MapaPendiente>(log_);
     comic_ = std::make_unique<ComicSinVinyetas>(p_, verbos_, log_);
     textos_ = std::make_unique<TextosPJ>(

@@ -22,7 +22,7 @@
 #include "core/sounds.h"
 #include "core/textos.h"
 #include "core/verbos.h"
-#include "dialogue/dialogos_pendientes.h"
+#include "dialogue/dialogos.h"
 #include "platform/platform.h"
 #include "screens/menu_principal.h"
 #include "screens/pendientes.h"
@@ -62,7 +62,7 @@ class Juego {
     MenuPrincipal& menu() { return *menu_; }
     VentanasPendientes& ventanas() { return *ventanas_; }
     MovilSinPantalla& movil() { return *movil_; }
-    DialogosPendientes& dialogos() { return *dialogos_; }
+    aventura::dialogos& dialogos() { return *dialogos_; }
     ComicSinVinyetas& comic() { return *comic_; }
     FundidoEscenario& paneles() { return *paneles_; }
     FundidoInicial& cubierta() { return *cubierta_; }
@@ -98,7 +98,7 @@ class Juego {
     std::unique_ptr<FundidoEscenario> paneles_;
     std::unique_ptr<EfectoPulsado> pulsado_;
     std::unique_ptr<MenuAccionesPendiente> contextual_;
-    std::unique_ptr<DialogosPendientes> dialogos_;
+    std::unique_ptr<aventura::dialogos> dialogos_;
     std::unique_ptr<MapaPendiente> mapa_;
     std::unique_ptr<ComicSinVinyetas> comic_;
     std::unique_ptr<TextosPJ> textos_;
