@@ -51,7 +51,7 @@ void Juego::CargaModulos() {
     estado_ = std::make_unique<EstadoMem>(
         p_.device->documentsFolder(), log_,
         EstadoMem::Opciones{.escenarios = NombresEscenarios(), .provocaFallo = {}});
-    ventanas_ = std::make_unique<VentanasPendientes>(p_, verbos_, log_, W, H);
+    ventanas_ = std::make_unique<VentanasMenu>(p_, verbos_, log_, W, H);
     sonidos_ = std::make_unique<Sounds>(p_, log_, [this](IDs e, bool v) { estado_->SetEvento(e, v, false); });
     cubierta_ = std::make_unique<FundidoInicial>(p_, W, H);
     tarjeta_ = std::make_unique<fundido_ingame>(
@@ -67,7 +67,7 @@ void Juego::CargaModulos() {
     contextual_ = std::make_unique<MenuAccionesPendiente>(log_);
     dialogos_ = std::make_unique<aventura::dialogos>(
         p_, verbos_, log_, W, H, p_.device->resourceFolder() + "Textos/", ConstruyeDialogos());
-    mapa_ = std::make_unique<MapaPendiente>(log_);
+    mapa_ = std::make_unique<MapaMetro>(p_, verbos_, log_, W, H);
     comic_ = std::make_unique<ComicSinVinyetas>(p_, verbos_, log_);
     textos_ = std::make_unique<TextosPJ>(
         p_.device->resourceFolder() + "Textos/", [this] { return idioma_; }, log_);
@@ -77,7 +77,7 @@ void Juego::CargaModulos() {
     cuerda_ = std::make_unique<cuerda_secuestro>(
         p_, log_, *capaEscena_, W, H, [this](IDs id) { return npcs_->GetInstanciaNPC(id); },
         [this](IDs id) { return objetos_->GetObjeto(id); });
-    creditos_ = std::make_unique<CreditosPendientes>(log_);
+    creditos_ = std::make_unique<CreditosJuego>(p_, verbos_, log_, W, H);
     pistas_ = std::make_unique<ProgresionPistas>(*estado_);
     menu_ = std::make_unique<MenuPrincipal>(p_, verbos_, log_, W, H);
     frasesObjetos_ = std::make_unique<FrasesPendientes>(log_);
@@ -183,6 +183,8 @@ Juego::~Juego() {
     objetos_.reset();
     menu_.reset();
     ventanas_.reset();
+    mapa_.reset();
+    creditos_.reset();
     personaje_.reset();
     pulsado_.reset();
     // Whatever else the game put on the screen.

@@ -24,8 +24,11 @@
 #include "core/verbos.h"
 #include "dialogue/dialogos.h"
 #include "platform/platform.h"
+#include "screens/creditos.h"
+#include "screens/mapa_metro.h"
 #include "screens/menu_principal.h"
 #include "screens/pendientes.h"
+#include "screens/ventanas.h"
 #include "world/combinacion_objetos.h"
 #include "world/objetos_escenario.h"
 #include "world/pendientes.h"
@@ -60,7 +63,9 @@ class Juego {
     OtrosPersonajes& npcs() { return *npcs_; }
     ObjetosEscenarioVivos& objetos() { return *objetos_; }
     MenuPrincipal& menu() { return *menu_; }
-    VentanasPendientes& ventanas() { return *ventanas_; }
+    VentanasMenu& ventanas() { return *ventanas_; }
+    MapaMetro& mapa() { return *mapa_; }
+    CreditosJuego& creditos() { return *creditos_; }
     MovilSinPantalla& movil() { return *movil_; }
     aventura::dialogos& dialogos() { return *dialogos_; }
     ComicSinVinyetas& comic() { return *comic_; }
@@ -91,7 +96,7 @@ class Juego {
     std::unique_ptr<CombinacionesGuiones> combinaciones_;
     std::unique_ptr<InventarioPendiente> inventario_;
     std::unique_ptr<EstadoMem> estado_;
-    std::unique_ptr<VentanasPendientes> ventanas_;
+    std::unique_ptr<VentanasMenu> ventanas_;
     std::unique_ptr<Sounds> sonidos_;
     std::unique_ptr<FundidoInicial> cubierta_;
     std::unique_ptr<fundido_ingame> tarjeta_;
@@ -99,13 +104,13 @@ class Juego {
     std::unique_ptr<EfectoPulsado> pulsado_;
     std::unique_ptr<MenuAccionesPendiente> contextual_;
     std::unique_ptr<aventura::dialogos> dialogos_;
-    std::unique_ptr<MapaPendiente> mapa_;
+    std::unique_ptr<MapaMetro> mapa_;
     std::unique_ptr<ComicSinVinyetas> comic_;
     std::unique_ptr<TextosPJ> textos_;
     std::unique_ptr<MovilSinPantalla> movil_;
     std::unique_ptr<EfectosEscenario> efectos_;
     std::unique_ptr<cuerda_secuestro> cuerda_;
-    std::unique_ptr<CreditosPendientes> creditos_;
+    std::unique_ptr<CreditosJuego> creditos_;
     std::unique_ptr<ProgresionPistas> pistas_;
     std::unique_ptr<MenuPrincipal> menu_;
     // The failed-combination phrases, bound as the game's FrasesObjetos.

@@ -34,63 +34,6 @@ const std::array<FinComic, kNumComics + 1> kFinComics = {{
 
 }  // namespace
 
-VentanasPendientes::VentanasPendientes(plat::Platform& p, Verbos& v, Registro& log, float anchoPantalla,
-                                       float altoPantalla)
-    : p_(p), v_(v), log_(log), ancho_(anchoPantalla), alto_(altoPantalla) {}
-
-VentanasPendientes::~VentanasPendientes() {
-    if (pausa_) pausa_->removeSelf();
-}
-
-void VentanasPendientes::NewBotonPausa() {
-    if (!pausa_) {
-        const float lado = alto_ / 10;
-        pausa_ = plat::newImage(std::string(Constantes::MENU) + "pause.png", lado, lado);
-        pausa_->anchor = plat::Anchor::TopRight;
-        pausa_->x = ancho_;
-        pausa_->y = 0;
-        pausa_->name = "pausa";
-        pausa_->onTap = [this](const plat::TapEvent&) {
-            // A hidden button takes no taps.
-            if (pausa_->alpha == 0) return false;
-            if (!IsAbierto() && v_.IsTouchJuegoHabilitado()) CreaOpciones(true);
-            return true;
-        };
-        p_.stage.root().insert(pausa_);
-        return;
-    }
-    pausa_->alpha = 1;
-    pausa_->toFront();
-}
-
-void VentanasPendientes::OcultaBotonPausa() {
-    if (pausa_) pausa_->alpha = 0;
-}
-
-void VentanasPendientes::VentanaConfirmar(bool modoSalir, std::shared_ptr<plat::Node>, bool, bool votar) {
-    log_.Linea(std::string("PENDIENTE: ventana de pregunta sin construir: ") + (modoSalir ? "salir"
-                                                                                : votar   ? "votar"
-                                                                                          : "nueva partida"));
-}
-
-void VentanasPendientes::CreaOpciones(bool enJuego) {
-    log_.Linea(std::string("PENDIENTE: ventana de opciones sin construir") + (enJuego ? " (en juego)" : ""));
-}
-
-void VentanasPendientes::MuestraCreditos() {
-    log_.Linea("PENDIENTE: pantalla de creditos sin construir");
-}
-
-void VentanasPendientes::MuestraTutorial(std::vector<int> idsTexto) {
-    std::string ids;
-    for (int id : idsTexto) ids += " " + std::to_string(id);
-    log_.Linea("PENDIENTE: tutorial sin construir, textos:" + ids);
-}
-
-void VentanasPendientes::TutorialConObjetos(bool, bool) {
-    log_.Linea("PENDIENTE: tutorial de objetos sin construir");
-}
-
 ComicSinVinyetas::~ComicSinVinyetas() = default;
 
 void ComicSinVinyetas::New(std::optional<int> idComic, std::optional<OpcionesMusica> musica,
@@ -174,11 +117,6 @@ std::optional<Contacto> MovilSinPantalla::SetDialogo(IDs idNpc, int idDiag) {
 
 void MovilSinPantalla::NewLlamada(int indiceContacto, std::optional<int>) {
     log_.Linea("PENDIENTE: llamada sin construir, contacto: " + std::to_string(indiceContacto));
-}
-
-std::shared_ptr<plat::Group> CreditosPendientes::GetTextoCreditos() {
-    log_.Linea("PENDIENTE: textos de creditos sin construir");
-    return plat::newGroup();
 }
 
 }  // namespace aventura

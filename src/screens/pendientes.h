@@ -1,6 +1,6 @@
-// The pause button, and stand-ins for the screens that are not built yet: the windows, the
-// comic player (it shows no vignette and goes straight to its end), the phone (it keeps its
-// contact list but shows nothing), the metro map and the credits. Each stand-in writes a log line.
+// Stand-ins for the screens that are not built yet: the comic player (it shows no vignette and
+// goes straight to its end) and the phone (it keeps its contact list but shows nothing). Each
+// stand-in writes a log line.
 #pragma once
 
 #include <memory>
@@ -13,37 +13,6 @@
 namespace aventura {
 
 class Verbos;
-
-class VentanasPendientes final : public MenuSecundario {
-  public:
-    VentanasPendientes(plat::Platform& p, Verbos& v, Registro& log, float anchoPantalla, float altoPantalla);
-    ~VentanasPendientes() override;
-
-    // The pause button is real: built once, shown and raised at every scene build.
-    void NewBotonPausa() override;
-    void OcultaBotonPausa() override;
-    bool IsVisibleBotonPausa() const { return pausa_ && pausa_->alpha == 1; }
-    const std::shared_ptr<plat::Image>& BotonPausa() const { return pausa_; }
-
-    void VentanaConfirmar(bool modoSalir, std::shared_ptr<plat::Node>, bool quedarse, bool votar) override;
-    void CreaOpciones(bool enJuego) override;
-    void MuestraCreditos() override;
-    void MuestraTutorial(std::vector<int> idsTexto) override;
-    void TutorialConObjetos(bool telefono, bool segundo) override;
-    bool IsAbierto() const override { return false; }
-    void SetAlFrente() override {}
-    bool IsBotonBackBloqueado() const override { return false; }
-    bool ExisteBotonContinuar() const override { return false; }
-    void PulsaBotonContinuar() override {}
-    void PulsaBotonVolver() override {}
-
-  private:
-    plat::Platform& p_;
-    Verbos& v_;
-    Registro& log_;
-    float ancho_, alto_;
-    std::shared_ptr<plat::Image> pausa_;
-};
 
 class ComicSinVinyetas final : public Comic {
   public:
@@ -92,25 +61,6 @@ class MovilSinPantalla final : public Movil {
     Contacto* Busca(IDs idNpc);
     Registro& log_;
     std::vector<Contacto> contactos_;
-};
-
-class MapaPendiente final : public Mapa {
-  public:
-    explicit MapaPendiente(Registro& log) : log_(log) {}
-    void New() override { log_.Linea("PENDIENTE: mapa del metro sin construir"); }
-
-  private:
-    Registro& log_;
-};
-
-class CreditosPendientes final : public TextoCreditos {
-  public:
-    explicit CreditosPendientes(Registro& log) : log_(log) {}
-    std::shared_ptr<plat::Group> GetTextoCreditos() override;
-    void IniciaCreditosAutomaticos() override { log_.Linea("PENDIENTE: creditos finales sin construir"); }
-
-  private:
-    Registro& log_;
 };
 
 }  // namespace aventura

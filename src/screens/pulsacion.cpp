@@ -1,0 +1,27 @@
+#include "screens/pulsacion.h"
+
+namespace aventura {
+
+void AnimaPulsacion(plat::Platform& p, const std::shared_ptr<plat::Node>& boton, float zoom,
+                    std::function<void()> alSoltar, std::function<void()> accion) {
+    std::weak_ptr<plat::Node> debil = boton;
+    auto* pp = &p;
+    p.tweens.to(
+        boton, {.xScale = zoom, .yScale = zoom},
+        {.time = Pulsacion::kCreceMs,
+         .easing = plat::Easing::InOutExpo,
+         .onComplete = [pp, debil, alSoltar = std::move(alSoltar), accion = std::move(accion)] {
+             pp->timers.after(Pulsacion::kPausaMs, [pp, debil, alSoltar, accion] {
+                 auto b = debil.lock();
+                 if (!b || b->removed()) return;
+                 if (alSoltar) alSoltar();
+                 pp->tweens.to(
+                     b, {.xScale = 1.f, .yScale = 1.f},
+                     {.time = Pulsacion::kEncogeMs, .easing = plat::Easing::OutExpo, .onComplete = [accion] {
+                          if (accion) accion();
+                      }});
+             });
+         }});
+}
+
+}  // namespace aventura
