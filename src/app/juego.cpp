@@ -66,7 +66,8 @@ void Juego::CargaModulos() {
     pulsado_ = std::make_unique<EfectoPulsado>(p_, H);
     contextual_ = std::make_unique<MenuAccionesPendiente>(log_);
     dialogos_ = std::make_unique<aventura::dialogos>(
-        p_, verbos_, log_, W, H, p_.device->resourceFolder() + "Textos/", ConstruyeDialogos());
+        p_, verbos_, log_, W, H, p_.device->resourceFolder() + "Textos/",
+        opciones_.conversaciones ? opciones_.conversaciones() : ConstruyeDialogos());
     mapa_ = std::make_unique<MapaMetro>(p_, verbos_, log_, W, H);
     comic_ = std::make_unique<ComicSinVinyetas>(p_, verbos_, log_);
     textos_ = std::make_unique<TextosPJ>(

@@ -40,6 +40,8 @@ class Juego {
   public:
     struct Opciones {
         EnlacesExternos enlaces;
+        // The conversations to play; the game's own when not given (tests give small ones).
+        std::function<TablaDialogos()> conversaciones;
     };
 
     // Runs the whole start-up on the platform's screen; the logo then leads to the main menu.
