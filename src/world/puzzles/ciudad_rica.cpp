@@ -25,8 +25,8 @@ void GuionesCiudadRica(TablaGuiones& t) {
             Dice(v, 407);
         }
     };
-    // A push: he only complains at a dry railing; on the greased one he slips, falls on the
-    // lady's dog, and the comic's end rewrites the square for the next build.
+    // A push: at a dry railing he only protests; on the greased one he goes over, and the
+    // comic's end rewrites the balcony and the square for their next build.
     t[88] = [](Verbos& v) {
         if (v.IsObjetoEscenarioBloqueado(IDs::BARANDILLA_PRINGOSA)) {
             Habla(v, 170, IDs::SUICIDA);
@@ -43,7 +43,7 @@ void GuionesCiudadRica(TablaGuiones& t) {
             v.SetCombCargaEscenario(111);
         });
     };
-    // Back on the balcony after the fall, the lady without her dog has words for the hero.
+    // After the fall, the lady with the dog speaks first.
     t[111] = [](Verbos& v) { Habla(v, 139, IDs::SENYORA_PERRO); };
 }
 
