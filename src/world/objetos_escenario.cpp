@@ -70,7 +70,8 @@ void ObjetosEscenarioVivos::New(const std::vector<ObjetoEscenarioCat>& objetos, 
         } else {
             auto r = plat::newRect(*cat.tamX, *cat.tamY);
             if (Constantes::DEBUG) {
-                r->fill = plat::Color{140, 200, 140, 175};
+                r->fill = cat.isContinuaEscenario ? plat::Color{255, 150, 25, 130}
+                                                  : plat::Color{140, 200, 140, 175};
             } else {
                 r->alpha = 0;
             }
@@ -182,7 +183,9 @@ bool ObjetosEscenarioVivos::onTapObjeto(const std::weak_ptr<ObjetoEscenario>& de
         return false;
     if (!o->isContinuaEscenario) return v_.MuestraAcciones(o);
 
-    v_.SetObjetoActual(o);
+    // While the player is still carrying out an action, its outcome is taken from the current
+    // object: the exit must not replace it. The walk handler refuses the tap then anyway.
+    if (!v_.IsAccionEnMarcha()) v_.SetObjetoActual(o);
     if (o->flecha) {
         auto it = std::find(lista_.begin(), lista_.end(), o);
         auto& flash = flashes_[static_cast<std::size_t>(it - lista_.begin())];
