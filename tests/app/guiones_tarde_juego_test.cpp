@@ -1,7 +1,7 @@
 // Scripts of the later story played in the real game on a headless host: the market box and
-// the walk nodes it blocks, the guard's saved awakening, the cinema queue and monitors, the
-// fridge light, the ending's pending talks and the lessons of a new game. Conversations and
-// windows asked for by the scripts are recorded by spies that forward to the game's own.
+// the walk nodes it blocks, the metro VIP card, the guard's saved awakening, the cinema queue and monitors,
+// the fridge light, the ending's pending talks and the lessons of a new game. Conversations and windows asked
+// for by the scripts are recorded by spies that forward to the game's own.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -197,6 +197,53 @@ TEST(GuionesTardeJuego, TheMarketBoxBlocksTheNodesWhereverItStandsAndIsSaved) {
     EXPECT_TRUE(j.verbos().IsObjetoEscenarioBloqueado(IDs::CAJA_ROBOT1));
     EXPECT_TRUE(j.verbos().IsObjetoEscenarioBloqueado(IDs::CAJA_ROBOT2));
     EXPECT_FALSE(j.verbos().IsObjetoEscenarioBloqueado(IDs::CAJA_ROBOT3));
+}
+
+bool Guardado(Juego& j, IDs id) {
+    for (const auto& o : j.verbos().GetObjetosInvFromBBDD())
+        if (o.ID == id) return true;
+    return false;
+}
+
+// The boss's wallet yields the VIP card, which opens the metro for good.
+TEST(GuionesTardeJuego, TheVipCardFromTheWalletFreesTheMetroTerminal) {
+    CarpetaTemporal datos;
+    auto h = Anfitrion(datos);
+    Juego j(h->platform());
+    h->advance(kLogoMs + 100);
+    auto& v = j.verbos();
+    Entra(j, *h, "DespachoJefe");
+    v.CogerObjeto(v.GetObjetoEscenario(IDs::BILLETERA_JEFE));
+    ASSERT_TRUE(v.ExisteObjetoInventario(IDs::BILLETERA_JEFE));
+    v.LanzaCombinacionObj(17);
+    EXPECT_FALSE(v.ExisteObjetoInventario(IDs::BILLETERA_JEFE));
+    EXPECT_TRUE(v.ExisteObjetoInventario(IDs::TARJETA_METRO_VIP));
+    EXPECT_TRUE(v.ExisteObjetoInventario(IDs::BILLETES_MONOPOLY));
+    EXPECT_TRUE(Guardado(j, IDs::TARJETA_METRO_VIP));
+    EXPECT_FALSE(Guardado(j, IDs::BILLETERA_JEFE));
+    EXPECT_EQ(j.estado().GetPistas().pistaBloqueada, 25);
+
+    Entra(j, *h, "Metro1");
+    auto terminal = v.GetObjetoEscenario(IDs::TERMINAL_METRO);
+    ASSERT_TRUE(terminal);
+    ASSERT_TRUE(terminal->Entrada(INF_OBJ::USAR)->bloqueado);
+    v.LanzaCombinacionObj(18);
+    // The card is spent at once; the map follows after a pause with touch off.
+    EXPECT_FALSE(v.ExisteObjetoInventario(IDs::TARJETA_METRO_VIP));
+    EXPECT_FALSE(Guardado(j, IDs::TARJETA_METRO_VIP));
+    EXPECT_TRUE(v.GetEstadoEvento(IDs::EVENTO_TARJETA_METRO_VIP_USADA));
+    EXPECT_FALSE(terminal->Entrada(INF_OBJ::USAR)->bloqueado);
+    const ObjetoMemoria* recordado = j.estado().GetObjetoMemoria(IDs::TERMINAL_METRO);
+    ASSERT_TRUE(recordado && recordado->info);
+    for (const auto& a : *recordado->info) {
+        if (a.accion == INF_OBJ::USAR) {
+            EXPECT_FALSE(a.bloqueado);
+        }
+    }
+    EXPECT_FALSE(v.IsTouchJuegoHabilitado());
+    EXPECT_FALSE(j.mapa().Abierto());
+    h->advance(4100);
+    EXPECT_TRUE(j.mapa().Abierto());
 }
 
 TEST(GuionesTardeJuego, TakingTheGuardsCardWakesHimOnlyAtTheNextVisit) {
