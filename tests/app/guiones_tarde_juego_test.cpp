@@ -397,6 +397,52 @@ TEST(GuionesTardeJuego, TheClosingHallOpensWithTheOfficialsTalk) {
     EXPECT_TRUE(j.estado().GetCombCargaEscenario());
 }
 
+// The landing's street door ends the prologue with a comic the first time only; after that
+// the lessons on items no longer show.
+TEST(GuionesTardeJuego, TheStreetDoorEndsThePrologueOnceAndTheLessonsStop) {
+    CarpetaTemporal datos;
+    auto h = Anfitrion(datos);
+    Juego j(h->platform());
+    h->advance(kLogoMs + 100);
+    auto& v = j.verbos();
+    Entra(j, *h, "Rellano");
+    auto* ventanas = v.enlaces().servicios.menuSecundario;
+    // During the prologue a lesson shows; it is closed through its buttons.
+    v.LanzaCombinacionObj(151);
+    h->advance(1000);
+    ASSERT_TRUE(ventanas->IsAbierto());
+    for (int paso = 0; paso < 10 && ventanas->IsAbierto(); ++paso) {
+        if (ventanas->ExisteBotonContinuar()) {
+            ventanas->PulsaBotonContinuar();
+        } else {
+            ventanas->PulsaBotonVolver();
+        }
+        h->advance(1500);
+    }
+    ASSERT_FALSE(ventanas->IsAbierto());
+
+    v.LanzaCombinacionObj(93);
+    ASSERT_TRUE(j.comic().IsComicAbierto());
+    EXPECT_EQ(j.comic().ComicActual(), 3);
+    EXPECT_FALSE(v.GetEstadoEvento(IDs::EVENTO_TERMINAR_INTRO));
+    JuegaComic(j, *h);
+    h->advance(2000);
+    EXPECT_EQ(j.motor().GetNombreEscenarioActual(), "CalleGeneral");
+    EXPECT_TRUE(v.GetEstadoEvento(IDs::EVENTO_TERMINAR_INTRO));
+
+    Entra(j, *h, "Rellano");
+    v.LanzaCombinacionObj(93);
+    EXPECT_FALSE(j.comic().IsComicAbierto());
+    h->advance(2000);
+    EXPECT_EQ(j.motor().GetNombreEscenarioActual(), "CalleGeneral");
+
+    for (int guion : {151, 152, 94, 99}) {
+        v.LanzaCombinacionObj(guion);
+        h->advance(100);
+        EXPECT_FALSE(ventanas->IsAbierto()) << "script " << guion;
+    }
+}
+
 TEST(GuionesTardeJuego, ANewGameShowsTheFirstLessonsOnceInTheRoom) {
     CarpetaTemporal datos;
     auto h = Anfitrion(datos);
