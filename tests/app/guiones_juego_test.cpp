@@ -1,0 +1,225 @@
+// Scripts of the first half of the story played in the real game on a headless host: the bin
+// in the room, the ticket at the metro terminal, the soapy rat that opens the alley through the
+// save, the gloves on the live cable, and the pet shop's socket and fish tank.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/juego.h"
+#include "core/carpeta_temporal.h"
+#include "platform/sdl/host.h"
+
+namespace aventura {
+namespace {
+
+using prueba::CarpetaTemporal;
+
+constexpr double kLogoMs = 7000;
+
+std::unique_ptr<plat::Host> Anfitrion(const CarpetaTemporal& datos) {
+    plat::HostOptions o;
+    o.width = 1280;
+    o.height = 720;
+    o.headless = true;
+    o.silent = true;
+    o.seed = 7;
+    o.language = "en";
+    o.dataFolder = datos.str();
+    o.resourceFolder = std::string(AVENTURA_BUILD_DIR) + "/assets/";
+    return plat::newHost(o);
+}
+
+// Records the conversations that scripts ask for, then hands them to the game's own player.
+class DialogosEspia final : public Dialogos {
+  public:
+    explicit DialogosEspia(Juego& j) : ranura_(j.verbos().enlaces().servicios.dialogos), real_(*ranura_) {
+        ranura_ = this;
+    }
+    ~DialogosEspia() override { ranura_ = &real_; }
+    std::vector<int> pedidas;
+
+    void UpdateTiempoPalabra(int p) override { real_.UpdateTiempoPalabra(p); }
+    void CreaBocadillo(const std::optional<std::string>& t, float x, float y, float an, float al, bool d,
+                       bool f) override {
+        real_.CreaBocadillo(t, x, y, an, al, d, f);
+    }
+    void onScrollBocadillo(const AnclaPJ& a) override { real_.onScrollBocadillo(a); }
+    void MuestraPreguntas(int id, bool v, Orientacion lado, const AnclaPJ& a, bool m, bool inv) override {
+        pedidas.push_back(id);
+        real_.MuestraPreguntas(id, v, lado, a, m, inv);
+    }
+    bool ExisteDialogo() const override { return real_.ExisteDialogo(); }
+    bool IsPreguntasMostrandose() const override { return real_.IsPreguntasMostrandose(); }
+    void BorraPreguntas(bool t) override { real_.BorraPreguntas(t); }
+    void SetBloqueoPregunta(int d, int i, bool b) override { real_.SetBloqueoPregunta(d, i, b); }
+    void CancelaDialogoActual() override { real_.CancelaDialogoActual(); }
+
+  private:
+    Dialogos*& ranura_;
+    Dialogos& real_;
+};
+
+// A game past its logo, standing in a scene built at once, as a continued game's cover does.
+struct Partida {
+    CarpetaTemporal datos;
+    std::unique_ptr<plat::Host> h = Anfitrion(datos);
+    std::unique_ptr<Juego> j = std::make_unique<Juego>(h->platform());
+
+    explicit Partida(const std::string& escena) {
+        h->advance(kLogoMs + 100);
+        Entra(escena);
+    }
+    void Entra(const std::string& escena) {
+        if (j->menu().ExisteMenuPrincipal()) j->menu().PreDestroy(nullptr, false, false);
+        j->motor().CambiarNivel(escena);
+        h->advance(200);
+        ASSERT_EQ(j->motor().GetNombreEscenarioActual(), escena);
+    }
+    Verbos& v() { return j->verbos(); }
+    void Lanza(int n) { v().LanzaCombinacionObj(n); }
+    bool Bloqueado(IDs id) { return v().IsObjetoEscenarioBloqueado(id); }
+    bool Tiene(IDs id) { return v().ExisteObjetoInventario(id); }
+    bool Guardado(IDs id) {
+        for (const auto& o : v().GetObjetosInvFromBBDD())
+            if (o.ID == id) return true;
+        return false;
+    }
+    const ObjetoMemoria* Recordado(IDs id) { return j->estado().GetObjetoMemoria(id); }
+    // Ends the conversation a script started, so that the next one is not dropped.
+    void TerminaConversacion() {
+        v().CancelaDialogoActual();
+        h->advance(500);
+    }
+    void DaObjeto(IDs id) { v().CreaObjetoInventario(id, "Inventario/prueba.png", 1); }
+};
+
+// The remembered state of one action kind of an object, if it was remembered.
+std::optional<bool> AccionBloqueada(const ObjetoMemoria* o, INF_OBJ accion) {
+    if (!o || !o->info) return std::nullopt;
+    for (const auto& i : *o->info)
+        if (i.accion == accion) return i.bloqueado;
+    return std::nullopt;
+}
+
+TEST(GuionesJuego, TheBinGivesUpTheTicketOnceAndStaysEmptyAfterTheRoomIsBuiltAgain) {
+    Partida p("Habitacion");
+    ASSERT_FALSE(p.Bloqueado(IDs::PAPELERA));
+    ASSERT_TRUE(p.Bloqueado(IDs::BILLETE_METRO));
+    p.Lanza(13);
+    EXPECT_TRUE(p.j->log().Contiene("Combinacion OK"));
+    EXPECT_TRUE(p.Bloqueado(IDs::PAPELERA));
+    EXPECT_FALSE(p.Bloqueado(IDs::BILLETE_METRO));
+    ASSERT_TRUE(p.Recordado(IDs::PAPELERA));
+    EXPECT_TRUE(p.Recordado(IDs::PAPELERA)->bloqueado);
+    EXPECT_EQ(AccionBloqueada(p.Recordado(IDs::PAPELERA), INF_OBJ::MIRAR), true);
+
+    p.Entra("Rellano");
+    p.Entra("Habitacion");
+    EXPECT_TRUE(p.Bloqueado(IDs::PAPELERA));
+    EXPECT_FALSE(p.Bloqueado(IDs::BILLETE_METRO));
+}
+
+TEST(GuionesJuego, TheTicketAtTheTerminalRaisesTheHintsAndTakesThePlayerToWork) {
+    Partida p("Metro1");
+    p.DaObjeto(IDs::BILLETE_METRO);
+    ASSERT_TRUE(p.Tiene(IDs::BILLETE_METRO));
+    p.Lanza(15);
+    EXPECT_FALSE(p.Tiene(IDs::BILLETE_METRO));
+    EXPECT_FALSE(p.Guardado(IDs::BILLETE_METRO));
+    // The friend is no longer on his seat at home: a scene that is not up, so through the save.
+    ASSERT_TRUE(p.Recordado(IDs::COLEGA_SENTADO));
+    EXPECT_TRUE(p.Recordado(IDs::COLEGA_SENTADO)->resuelto);
+    EXPECT_TRUE(p.Recordado(IDs::COLEGA_SENTADO)->bloqueado);
+    EXPECT_EQ(p.j->estado().GetPistas(), (ProgresoPistas{.pistaActual = 15, .pistaBloqueada = 19}));
+    p.h->advance(8000);
+    EXPECT_EQ(p.j->motor().GetNombreEscenarioActual(), "Trabajo");
+}
+
+TEST(GuionesJuego, TheSoapyRatEmptiesTheKitchenAndOpensTheAlleyAtItsNextBuild) {
+    Partida p("Cocina");
+    p.DaObjeto(IDs::RATA_ENJABONADA);
+    p.Lanza(9);
+    EXPECT_FALSE(p.Tiene(IDs::RATA_ENJABONADA));
+    // Kitchen objects change live; the plates stay drawn but inert.
+    EXPECT_TRUE(p.Bloqueado(IDs::PLATOS_SUCIOS_CON_QUESO));
+    ASSERT_TRUE(p.v().GetObjetoEscenario(IDs::PLATOS_SUCIOS_CON_QUESO));
+    EXPECT_FALSE(p.v().GetObjetoEscenario(IDs::PLATOS_SUCIOS_CON_QUESO)->resuelto);
+    EXPECT_FALSE(p.Bloqueado(IDs::PLATOS_ENJABONADOS));
+    EXPECT_EQ(AccionBloqueada(p.Recordado(IDs::PUERTA_TRASERA_COCINA), INF_OBJ::ABRIR_CERRAR), false);
+    EXPECT_EQ(AccionBloqueada(p.Recordado(IDs::PUERTA_PRINCIPAL_COCINA), INF_OBJ::ABRIR_CERRAR), true);
+    // The bar's street door is opened through the save.
+    ASSERT_TRUE(p.Recordado(IDs::PUERTA_BAR_CALLE));
+    EXPECT_FALSE(p.Recordado(IDs::PUERTA_BAR_CALLE)->bloqueado);
+    EXPECT_EQ(AccionBloqueada(p.Recordado(IDs::PUERTA_BAR_CALLE), INF_OBJ::ABRIR_CERRAR), false);
+
+    // The alley takes the saved state when it is next built, with the player on his new node.
+    p.h->advance(5000);
+    p.Entra("Callejon");
+    EXPECT_FALSE(p.Bloqueado(IDs::COLEGA_CALLEJON));
+    EXPECT_EQ(p.j->personaje().getNodoActual(), (NodoObj{.columna = 17, .fila = 1}));
+}
+
+TEST(GuionesJuego, TheGlovesPullTheCableWhileTouchIsOffAndGiveItBackAtTheEnd) {
+    Partida p("Callejon");
+    p.DaObjeto(IDs::GUANTES_GOMA);
+    p.Lanza(25);
+    EXPECT_TRUE(p.Tiene(IDs::CABLE));
+    EXPECT_FALSE(p.v().IsTouchJuegoHabilitado());
+    p.h->advance(1000);
+    EXPECT_FALSE(p.v().IsTouchJuegoHabilitado());
+    p.h->advance(1100);
+    EXPECT_TRUE(p.v().IsTouchJuegoHabilitado());
+
+    // A second time the cable is already held: only a remark, touch untouched.
+    p.j->log().Limpia();
+    p.Lanza(25);
+    EXPECT_TRUE(p.v().IsTouchJuegoHabilitado());
+    EXPECT_TRUE(p.j->log().Contiene("Combinacion OK"));
+}
+
+TEST(GuionesJuego, ThePetShopSocketAndTankFollowTheSellersSearch) {
+    Partida p("MercadoPasillo");
+    DialogosEspia dialogos(*p.j);
+    p.DaObjeto(IDs::VASO_CON_AGUA);
+
+    // Water on the socket while the seller is not searching: only a remark.
+    p.Lanza(53);
+    EXPECT_FALSE(p.Bloqueado(IDs::ENCHUFE));
+    EXPECT_TRUE(p.Tiene(IDs::VASO_CON_AGUA));
+    EXPECT_FALSE(p.v().GetEstadoEvento(IDs::EVENTO_PC_ROTO));
+
+    // While he searches, the water breaks the socket and his computer.
+    p.v().SetEvento(IDs::EVENTO_BUSCAR_PC, true, true);
+    p.Lanza(53);
+    EXPECT_TRUE(p.Bloqueado(IDs::ENCHUFE));
+    EXPECT_FALSE(p.Bloqueado(IDs::ENCHUFE_ROTO));
+    EXPECT_FALSE(p.Tiene(IDs::VASO_CON_AGUA));
+    EXPECT_TRUE(p.v().GetEstadoEvento(IDs::EVENTO_PC_ROTO));
+    EXPECT_FALSE(p.v().GetEstadoEvento(IDs::EVENTO_BUSCAR_PC, false, true));
+    EXPECT_EQ(dialogos.pedidas, std::vector<int>{67});
+    p.TerminaConversacion();
+
+    // Computer broken but the seller not searching: the tank stays, he talks instead.
+    p.Lanza(52);
+    EXPECT_EQ(dialogos.pedidas, (std::vector<int>{67, 66}));
+    EXPECT_FALSE(p.Bloqueado(IDs::PECERA_QUIETA));
+    p.TerminaConversacion();
+
+    // Both: the tank is taken in two gestures while touch is off.
+    p.v().SetEvento(IDs::EVENTO_BUSCAR_PC, true, true);
+    p.Lanza(52);
+    EXPECT_FALSE(p.v().IsTouchJuegoHabilitado());
+    EXPECT_TRUE(p.Bloqueado(IDs::PECERA_QUIETA));
+    EXPECT_FALSE(p.Bloqueado(IDs::PECERA));
+    EXPECT_FALSE(p.Tiene(IDs::PECERA));
+    p.h->advance(3100);
+    EXPECT_TRUE(p.Tiene(IDs::PECERA));
+    EXPECT_TRUE(p.Guardado(IDs::PECERA));
+    EXPECT_FALSE(p.Bloqueado(IDs::PEZ_MUERTO));
+    EXPECT_TRUE(p.v().IsTouchJuegoHabilitado());
+}
+
+}  // namespace
+}  // namespace aventura
