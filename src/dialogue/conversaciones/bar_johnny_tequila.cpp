@@ -1,5 +1,5 @@
-// The bar: Johnny, who laughs at the protagonist, puts him in touch with the criminals, takes
-// back his tequila and, once the hide-out has been left, opens the way to the black market.
+// The bar: Johnny the tobacco seller, his laughs, the criminals' phone, the tequila and, once
+// the hide-out has been left, the way to the black market.
 #include <string>
 
 #include "core/verbos.h"
