@@ -1,6 +1,7 @@
 // Scripts of the first half of the story played in the real game on a headless host: the bin
 // in the room, the ticket at the metro terminal, the soapy rat that opens the alley through the
-// save, the gloves on the live cable, and the pet shop's socket and fish tank.
+// save, the gloves on the live cable, the pet shop's socket and fish tank, and the new CD whose
+// comic rebuilds the room with the flatmate's computer swapped.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -94,6 +95,23 @@ struct Partida {
     }
     void DaObjeto(IDs id) { v().CreaObjetoInventario(id, "Inventario/prueba.png", 1); }
 };
+
+// Plays the open comic to its end as a player would: each bubble tapped away once it may be
+// skipped, then the next arrow, and at the last vignette the end button.
+void JuegaComic(Juego& j, plat::Host& h) {
+    auto& c = j.comic();
+    for (int paso = 0; paso < 300 && c.IsComicAbierto(); ++paso) {
+        h.advance(1001);
+        if (c.Bocadillo()) {
+            h.tap(5, 5);
+        } else if (c.BotonFin() && c.BotonFin()->alpha > 0.99f) {
+            h.tap(c.BotonFin()->x, c.BotonFin()->y);
+        } else if (c.BotonNext() && c.BotonNext()->alpha > 0.99f) {
+            h.tap(c.BotonNext()->x, c.BotonNext()->y);
+        }
+    }
+    ASSERT_FALSE(c.IsComicAbierto());
+}
 
 // The remembered state of one action kind of an object, if it was remembered.
 std::optional<bool> AccionBloqueada(const ObjetoMemoria* o, INF_OBJ accion) {
@@ -219,6 +237,34 @@ TEST(GuionesJuego, ThePetShopSocketAndTankFollowTheSellersSearch) {
     EXPECT_TRUE(p.Guardado(IDs::PECERA));
     EXPECT_FALSE(p.Bloqueado(IDs::PEZ_MUERTO));
     EXPECT_TRUE(p.v().IsTouchJuegoHabilitado());
+}
+
+TEST(GuionesJuego, TheNewCdsComicRebuildsTheRoomWithTheComputerSwappedAndItsPendingTalk) {
+    Partida p("Habitacion");
+    DialogosEspia dialogos(*p.j);
+    p.DaObjeto(IDs::NUEVO_CD);
+    // Earlier in the story the CD was taken out of the flatmate's computer.
+    p.v().BloqueaObjeto(IDs::PC_MAX, true);
+    p.v().BloqueaObjeto(IDs::PC_MAX_SINCD, false);
+    p.Lanza(19);
+    p.h->advance(2000);
+    ASSERT_TRUE(p.j->comic().IsComicAbierto());
+    JuegaComic(*p.j, *p.h);
+    p.h->advance(8000);
+
+    // The end step wrote the save while the room was down; the room's build takes it and runs
+    // the pending script stored in the same step.
+    ASSERT_EQ(p.j->motor().GetNombreEscenarioActual(), "Habitacion");
+    EXPECT_TRUE(p.v().GetEstadoEvento(IDs::EVENTO_ESCAPAR_A_ZONA_RICA));
+    EXPECT_TRUE(p.Bloqueado(IDs::PC_MAX_SINCD));
+    EXPECT_FALSE(p.Bloqueado(IDs::PC_MAX));
+    // The metro of another scene now leads to the ending.
+    ASSERT_TRUE(p.Recordado(IDs::METRO) && p.Recordado(IDs::METRO_FIN));
+    EXPECT_TRUE(p.Recordado(IDs::METRO)->bloqueado);
+    EXPECT_FALSE(p.Recordado(IDs::METRO_FIN)->bloqueado);
+    ASSERT_TRUE(p.j->estado().GetCombCargaEscenario());
+    EXPECT_EQ(p.j->estado().GetCombCargaEscenario()->combinacion, 144);
+    EXPECT_EQ(dialogos.pedidas, std::vector<int>{201});
 }
 
 }  // namespace
