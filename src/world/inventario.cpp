@@ -198,12 +198,12 @@ bool InventarioPanel::onTouchPanel(const plat::TouchEvent& e) {
     return true;
 }
 
-void InventarioPanel::Coloca(Item& it, int fila, int columna) {
-    Hueco(fila, columna) = PtrDe(&it);
-    it.iHueco = fila;
-    it.jHueco = columna;
-    it.imagen->x = rejillaX_ + (g_ + q_) * static_cast<float>(columna - 1) + q_ / 2;
-    it.imagen->y = rejillaY_ + (g_ + q_) * static_cast<float>(fila - 1) + q_ / 2;
+void InventarioPanel::Coloca(const ItemPtr& it, int fila, int columna) {
+    Hueco(fila, columna) = it;
+    it->iHueco = fila;
+    it->jHueco = columna;
+    it->imagen->x = rejillaX_ + (g_ + q_) * static_cast<float>(columna - 1) + q_ / 2;
+    it->imagen->y = rejillaY_ + (g_ + q_) * static_cast<float>(fila - 1) + q_ / 2;
 }
 
 InventarioPanel::ItemPtr InventarioPanel::PtrDe(const Item* it) const {
@@ -262,8 +262,7 @@ bool InventarioPanel::Coloca(const ObjetoEscenario& objeto, bool guardar, bool a
     it->imagen = plat::newImage(RutaImagen(*o.nombreObjInv), lado, lado);
     it->imagen->name = o.nombre;
     o.vista = it->imagen;
-    huecos_[static_cast<std::size_t>(fila - 1)][static_cast<std::size_t>(columna - 1)] = it;
-    Coloca(*it, fila, columna);
+    Coloca(it, fila, columna);
     if (guardar) Guarda(o);
     if (aviso) MuestraAviso(*o.nombreObjInv);
     panel_->insert(it->imagen);
@@ -396,7 +395,7 @@ void InventarioPanel::EliminaObjeto(IDs id) {
         if (sigFila > kFilas || !Hueco(sigFila, sigColumna)) break;
         ItemPtr siguiente = Hueco(sigFila, sigColumna);
         Hueco(sigFila, sigColumna).reset();
-        Coloca(*siguiente, fila, columna);
+        Coloca(siguiente, fila, columna);
         fila = sigFila;
         columna = sigColumna;
     }

@@ -87,7 +87,7 @@ class InventarioPanel final : public NuevoInventario {
     void CargaGuardados();
     ItemPtr& Hueco(int fila, int columna);
     const ItemPtr& Hueco(int fila, int columna) const;
-    void Coloca(Item& it, int fila, int columna);
+    void Coloca(const ItemPtr& it, int fila, int columna);
     bool Coloca(const ObjetoEscenario& objeto, bool guardar, bool aviso);
     void Guarda(const ObjetoEscenario& objeto);
     void MuestraAviso(const std::string& imagen);
