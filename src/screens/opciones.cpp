@@ -27,12 +27,13 @@ VentanasMenu::Interruptor_ VentanasMenu::CreaInterruptor(IDs id, const char* eti
     t.on = plat::newImage(Menu_("on.png"), wT, hT);
     t.off = plat::newImage(Menu_("off.png"), wT, hT);
     t.off->visible = false;
-    t.on->x = t.off->x = x;
-    t.on->y = t.off->y = y;
+    // The group stands on the switch's centre; the label box lies beside it.
+    t.g->x = x;
+    t.g->y = y;
     const float hC = alto_ / 12, wC = hC * 300.f / 62.f;
     auto caja = plat::newImage(Menu_("campo_texto_full.png"), wC, hC);
-    caja->x = x + wT / 2 + wC / 1.7f;
-    caja->y = y - 0.08f * hT;
+    caja->x = wT / 2 + wC / 1.7f;
+    caja->y = -0.08f * hT;
     auto texto = plat::newText(etiqueta, kFuente, TamanyoBaseTexto(alto_) * 1.3f);
     texto->align = plat::TextAlign::Center;
     texto->color = kGrisTexto;
