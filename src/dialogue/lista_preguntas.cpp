@@ -94,6 +94,8 @@ void ListaPreguntas::Construye(std::vector<ItemPregunta> items, std::function<vo
     lista_ = plat::newGroup();
     lista_->name = "listaPreguntas";
     capa_.insert(lista_);
+    // The list takes its taps above anything the scene, the inventory or the phone put up.
+    capa_.toFront();
     float arriba = 0;
     for (auto& d : items) {
         CreaItem(std::move(d), arriba);
