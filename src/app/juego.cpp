@@ -69,10 +69,63 @@ void Juego::CargaModulos() {
         p_, verbos_, log_, W, H, p_.device->resourceFolder() + "Textos/",
         opciones_.conversaciones ? opciones_.conversaciones() : ConstruyeDialogos());
     mapa_ = std::make_unique<MapaMetro>(p_, verbos_, log_, W, H);
-    comic_ = std::make_unique<ComicSinVinyetas>(p_, verbos_, log_);
+    comic_ = std::make_unique<ReproductorComic>(
+        p_, log_, W, H,
+        comics::CreaComics(W, H, comics::CargaTextosComic(p_.device->resourceFolder() + "Textos/", log_)),
+        EntornoComic{
+            .HabilitaTouchJuego = [this](bool h) { verbos_.HabilitaTouchJuego(h); },
+            .HabilitaTouchInventario = [this](bool h) { verbos_.HabilitaTouchInventario(h); },
+            .SetVisibleInventario =
+                [this](bool v) {
+                    if (auto* i = enlaces_.servicios.inventario) i->SetVisible(v);
+                },
+            .OcultaBotonPausa = [this] { verbos_.OcultaBotonPausa(); },
+            .MenuSalirAlFrente = [this] { verbos_.MenuSalirAlFrente(); },
+            .BorrarNivelActual = [this] { verbos_.BorrarNivelActual(); },
+            .PreCambiarNivel = [this](const std::string& e,
+                                      std::optional<int> t) { verbos_.PreCambiarNivel(e, t); },
+            .StopMusica = [this](const std::string& m) { verbos_.StopMusica(m); },
+            .ReproduceMusica = [this](const std::string& m, int l) { verbos_.ReproduceMusica(m, l); },
+            .ReproduceSonido = [this](const std::string& s) { verbos_.ReproduceSonido(s); },
+            .GetIdiomaSeleccionado = [this] { return idioma_; },
+            .extAudio = GetExtAudio()});
     textos_ = std::make_unique<TextosPJ>(
         p_.device->resourceFolder() + "Textos/", [this] { return idioma_; }, log_);
-    movil_ = std::make_unique<MovilSinPantalla>(log_);
+    movil_ = std::make_unique<MovilPantalla>(
+        p_, log_, W, H,
+        EntornoMovil{.HabilitaTouchJuego = [this](bool h) { verbos_.HabilitaTouchJuego(h); },
+                     .HabilitaTouchInventario = [this](bool h) { verbos_.HabilitaTouchInventario(h); },
+                     .CancelaDialogoActual = [this] { verbos_.CancelaDialogoActual(); },
+                     .ComienzaConversacion =
+                         [this](int d, std::optional<IDs> npc, bool desdeMovil, bool mantener) {
+                             verbos_.ComienzaConversacion(d, npc ? Interlocutor{*npc} : Interlocutor{}, false,
+                                                          desdeMovil, mantener);
+                         },
+                     .MuestraTextoPJ = [this](const std::string& t, bool f) { verbos_.MuestraTextoPJ(t, f); },
+                     .GetTextoIdm = [this](int id) { return verbos_.Texto(id); },
+                     .GetEstadoEvento = [this](IDs e, bool d) { return verbos_.GetEstadoEvento(e, d); },
+                     .IsNpcEnEscenario = [this](IDs id) { return verbos_.IsNpcEnEscenario(id); },
+                     .GetNombreEscenarioActual = [this] { return verbos_.GetNombreEscenarioActual(); },
+                     .IsObjetoBloqueado = [this](IDs id) -> std::optional<bool> {
+                         auto o = verbos_.GetObjetoEscenario(id);
+                         if (!o) return std::nullopt;
+                         return o->bloqueado;
+                     },
+                     .BloqueaContactoMvl =
+                         [this](IDs id, bool b, std::optional<std::string> t) {
+                             verbos_.BloqueaContactoMvl(id, b, t);
+                         },
+                     .GetUltimasPistas =
+                         [this] {
+                             auto* p = enlaces_.servicios.pistas;
+                             return p ? p->GetUltimasPistas() : std::vector<int>{};
+                         },
+                     .GetProxPista =
+                         [this] {
+                             auto* p = enlaces_.servicios.pistas;
+                             return p ? p->GetProxPista() : ProxPista{};
+                         },
+                     .Ahora = [this] { return p_.device->now(); }});
     efectos_ = std::make_unique<EfectosEscenario>(p_, log_, *capaEscena_,
                                                   [this](IDs id) { return objetos_->IsObjetoBloqueado(id); });
     cuerda_ = std::make_unique<cuerda_secuestro>(

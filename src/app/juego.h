@@ -24,9 +24,11 @@
 #include "core/verbos.h"
 #include "dialogue/dialogos.h"
 #include "platform/platform.h"
+#include "screens/comic.h"
 #include "screens/creditos.h"
 #include "screens/mapa_metro.h"
 #include "screens/menu_principal.h"
+#include "screens/movil.h"
 #include "screens/pendientes.h"
 #include "screens/ventanas.h"
 #include "world/combinacion_objetos.h"
@@ -68,9 +70,9 @@ class Juego {
     VentanasMenu& ventanas() { return *ventanas_; }
     MapaMetro& mapa() { return *mapa_; }
     CreditosJuego& creditos() { return *creditos_; }
-    MovilSinPantalla& movil() { return *movil_; }
+    MovilPantalla& movil() { return *movil_; }
     aventura::dialogos& dialogos() { return *dialogos_; }
-    ComicSinVinyetas& comic() { return *comic_; }
+    ReproductorComic& comic() { return *comic_; }
     FundidoEscenario& paneles() { return *paneles_; }
     FundidoInicial& cubierta() { return *cubierta_; }
     cuerda_secuestro& cuerda() { return *cuerda_; }
@@ -107,9 +109,9 @@ class Juego {
     std::unique_ptr<MenuAccionesPendiente> contextual_;
     std::unique_ptr<aventura::dialogos> dialogos_;
     std::unique_ptr<MapaMetro> mapa_;
-    std::unique_ptr<ComicSinVinyetas> comic_;
+    std::unique_ptr<ReproductorComic> comic_;
     std::unique_ptr<TextosPJ> textos_;
-    std::unique_ptr<MovilSinPantalla> movil_;
+    std::unique_ptr<MovilPantalla> movil_;
     std::unique_ptr<EfectosEscenario> efectos_;
     std::unique_ptr<cuerda_secuestro> cuerda_;
     std::unique_ptr<CreditosJuego> creditos_;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/comic_ayuda.h"
 #include "core/carpeta_temporal.h"
 #include "platform/sdl/host.h"
 
@@ -95,13 +96,17 @@ TEST(Juego, NewGameRunsTheIntroAndBuildsTheRoomWithItsFirstScript) {
     ASSERT_EQ(j.estado().GetContactos().size(), 1u);
     EXPECT_EQ(j.estado().GetContactos()[0].IDdiag, 143);
 
-    // Intro card (5 s), the first comic, its closing panels (0.5 s), the room's title card (5 s).
+    // Intro card (5 s), the first comic paged through by taps, its closing panels (0.5 s), the
+    // room's title card (5 s).
     h->advance(5100);
-    EXPECT_TRUE(j.log().Contiene("PENDIENTE: comic sin vinyetas: 1"));
-    // The first comic's own track, looping, replaces the menu's.
+    ASSERT_TRUE(j.comic().IsComicAbierto());
+    EXPECT_EQ(j.comic().ComicActual(), 1);
+    // The first comic's own track, looping, replaces the menu's, a second after it opens.
+    h->advance(1000);
     ASSERT_FALSE(j.sonidos().Pistas().empty());
     EXPECT_EQ(j.sonidos().Pistas().back().nombre, "comic_musica" + GetExtAudio());
     EXPECT_FALSE(j.motor().nivelActual().cargado);
+    ASSERT_TRUE(prueba::PasaComic(*h, j.comic()));
     h->advance(6000);
     EXPECT_EQ(j.motor().GetNombreEscenarioActual(), "Habitacion");
     EXPECT_TRUE(j.motor().nivelActual().cargado);
