@@ -29,7 +29,6 @@
 #include "screens/mapa_metro.h"
 #include "screens/menu_principal.h"
 #include "screens/movil.h"
-#include "screens/pendientes.h"
 #include "screens/ventanas.h"
 #include "world/combinacion_objetos.h"
 #include "world/objetos_escenario.h"
