@@ -6,6 +6,7 @@
 // declared and called in dialogue/conversaciones/lista.h (one declaration and one call per file).
 // A file looks like this:
 //
+//     #include "core/verbos.h"
 //     #include "dialogue/plantilla_dialogos.h"
 //
 //     namespace aventura {
