@@ -47,7 +47,7 @@ void Juego::CargaModulos() {
                                               [this](IDs id) { return objetos_->GetObjeto(id); });
     objetos_ = std::make_unique<ObjetosEscenarioVivos>(p_, verbos_, log_, *capaEscena_, H);
     combinaciones_ = std::make_unique<CombinacionesGuiones>(verbos_, log_);
-    inventario_ = std::make_unique<InventarioPendiente>(log_);
+    inventario_ = std::make_unique<InventarioPanel>(p_, verbos_, log_, W, H);
     estado_ = std::make_unique<EstadoMem>(
         p_.device->documentsFolder(), log_,
         EstadoMem::Opciones{.escenarios = NombresEscenarios(), .provocaFallo = {}});
@@ -64,7 +64,7 @@ void Juego::CargaModulos() {
                                   .GetTextoIdm = [this](int id) { return verbos_.Texto(id); }});
     // The ripple's screen-wide tap handler goes in before the walk handler.
     pulsado_ = std::make_unique<EfectoPulsado>(p_, H);
-    contextual_ = std::make_unique<MenuAccionesPendiente>(log_);
+    contextual_ = std::make_unique<MenuContextual>(p_, verbos_, log_, W, H);
     dialogos_ = std::make_unique<aventura::dialogos>(
         p_, verbos_, log_, W, H, p_.device->resourceFolder() + "Textos/",
         opciones_.conversaciones ? opciones_.conversaciones() : ConstruyeDialogos());
@@ -134,7 +134,7 @@ void Juego::CargaModulos() {
     creditos_ = std::make_unique<CreditosJuego>(p_, verbos_, log_, W, H);
     pistas_ = std::make_unique<ProgresionPistas>(*estado_);
     menu_ = std::make_unique<MenuPrincipal>(p_, verbos_, log_, W, H);
-    frasesObjetos_ = std::make_unique<FrasesPendientes>(log_);
+    frasesObjetos_ = std::make_unique<FrasesCombinacion>(verbos_, *p_.device);
 
     Servicios s{.objetos = objetos_.get(),
                 .contextual = contextual_.get(),
@@ -235,6 +235,8 @@ Juego::~Juego() {
     efectos_.reset();
     npcs_.reset();
     objetos_.reset();
+    contextual_.reset();
+    inventario_.reset();
     menu_.reset();
     ventanas_.reset();
     mapa_.reset();

@@ -31,8 +31,10 @@
 #include "screens/movil.h"
 #include "screens/ventanas.h"
 #include "world/combinacion_objetos.h"
+#include "world/contextual.h"
+#include "world/frases_comb_err.h"
+#include "world/inventario.h"
 #include "world/objetos_escenario.h"
-#include "world/pendientes.h"
 #include "world/pistas.h"
 
 namespace aventura {
@@ -65,6 +67,10 @@ class Juego {
     Personaje& personaje() { return *personaje_; }
     OtrosPersonajes& npcs() { return *npcs_; }
     ObjetosEscenarioVivos& objetos() { return *objetos_; }
+    CombinacionesGuiones& combinaciones() { return *combinaciones_; }
+    MenuContextual& contextual() { return *contextual_; }
+    InventarioPanel& inventario() { return *inventario_; }
+    FrasesCombinacion& frases() { return *frasesObjetos_; }
     MenuPrincipal& menu() { return *menu_; }
     VentanasMenu& ventanas() { return *ventanas_; }
     MapaMetro& mapa() { return *mapa_; }
@@ -97,7 +103,7 @@ class Juego {
     std::unique_ptr<OtrosPersonajes> npcs_;
     std::unique_ptr<ObjetosEscenarioVivos> objetos_;
     std::unique_ptr<CombinacionesGuiones> combinaciones_;
-    std::unique_ptr<InventarioPendiente> inventario_;
+    std::unique_ptr<InventarioPanel> inventario_;
     std::unique_ptr<EstadoMem> estado_;
     std::unique_ptr<VentanasMenu> ventanas_;
     std::unique_ptr<Sounds> sonidos_;
@@ -105,7 +111,7 @@ class Juego {
     std::unique_ptr<fundido_ingame> tarjeta_;
     std::unique_ptr<FundidoEscenario> paneles_;
     std::unique_ptr<EfectoPulsado> pulsado_;
-    std::unique_ptr<MenuAccionesPendiente> contextual_;
+    std::unique_ptr<MenuContextual> contextual_;
     std::unique_ptr<aventura::dialogos> dialogos_;
     std::unique_ptr<MapaMetro> mapa_;
     std::unique_ptr<ReproductorComic> comic_;
@@ -117,7 +123,7 @@ class Juego {
     std::unique_ptr<ProgresionPistas> pistas_;
     std::unique_ptr<MenuPrincipal> menu_;
     // The failed-combination phrases, bound as the game's FrasesObjetos.
-    std::unique_ptr<FrasesPendientes> frasesObjetos_;
+    std::unique_ptr<FrasesCombinacion> frasesObjetos_;
     std::unique_ptr<Motor> motor_;
 };
 
