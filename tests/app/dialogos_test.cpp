@@ -212,21 +212,31 @@ TEST(Dialogos, LinesStandBesideTheirSpeakerForTheirTimeAndTouchComesBack) {
 TEST(Dialogos, ATapSkipsOnlyAfterASecondUnlessThePreviousTextWasSkipped) {
     Partida p;
     p.v().ComienzaConversacion(1);
-    p.Frames(29);  // 967 ms
+    // Ticked by hand to the millisecond; the host's own frames then catch up.
+    auto& pl = p.h->platform();
+    const double t0 = pl.clock.now();
+    plat::tick(pl, t0 + 999);
     p.TapLibre();
-    EXPECT_TRUE(p.j->log().Contiene("IGNORANDO TAP"));
+    EXPECT_TRUE(p.j->log().Contiene("IGNORANDO TAP false 999"));
     EXPECT_EQ(p.Texto(), "Hello there.");
-    p.Frames(2);  // 1033 ms
+    plat::tick(pl, t0 + 1001);
     p.TapLibre();
     EXPECT_EQ(p.Texto(), "Good morning, young man.");
     // Having skipped, the very next tap skips at once.
-    p.Frames(1);
     p.TapLibre();
     EXPECT_EQ(p.Texto(), "See you later.");
-    // A line that runs out on its own clears the quick skip: the end comes by its timer.
-    p.h->advance(2490 + 100);
+    p.h->advance(1100);
+    EXPECT_EQ(p.Texto(), "See you later.");
+    // A line that runs out on its own clears the quick skip; the end comes by its timer.
+    p.h->advance(2490);
     EXPECT_FALSE(p.d().ExisteDialogo());
     EXPECT_TRUE(p.Touch());
+
+    // Lines of a fresh conversation: the first tap before a second is ignored again.
+    p.v().ComienzaConversacion(1);
+    p.Frames(3);
+    p.TapLibre();
+    EXPECT_EQ(p.Texto(), "Hello there.");
 }
 
 TEST(Dialogos, TheListLeavesOutLockedQuestionsAndComesBackAfterAnAnswer) {
@@ -352,6 +362,31 @@ TEST(Dialogos, TheBackKeyClosesTheListAndEndsTheConversation) {
     EXPECT_FALSE(p.d().ExisteDialogo());
     EXPECT_FALSE(p.Bocadillo());
     EXPECT_FALSE(p.Touch());
+}
+
+TEST(Dialogos, APhoneConversationClosesThePhoneAndOneThatKeepsTheInventoryLeavesTouchOff) {
+    Partida p;
+    p.v().MuestraMovil();
+    p.h->advance(1500);
+    ASSERT_TRUE(p.j->movil().IsAbierto());
+    p.v().ComienzaConversacion(1, std::monostate{}, false, true, false);
+    // Near the bottom on a call, whatever the protagonist's height.
+    EXPECT_FLOAT_EQ(p.Avatar(NPC::X)->y, H - 1.3f * H / 6);
+    p.h->advance(3 * 2490 + 100);
+    EXPECT_FALSE(p.d().ExisteDialogo());
+    EXPECT_FALSE(p.j->movil().IsAbierto());
+
+    p.h->advance(1000);
+    p.v().HabilitaTouchJuego(true);
+    p.v().ComienzaConversacion(1, std::monostate{}, false, false, true);
+    p.h->advance(3 * 2490 + 100);
+    EXPECT_FALSE(p.d().ExisteDialogo());
+    EXPECT_FALSE(p.Touch());
+    // The flag lasted for that conversation only.
+    p.v().HabilitaTouchJuego(true);
+    p.v().ComienzaConversacion(1);
+    p.h->advance(3 * 2490 + 100);
+    EXPECT_TRUE(p.Touch());
 }
 
 TEST(Dialogos, ATallListCanBeDraggedToItsLastQuestion) {
