@@ -20,6 +20,11 @@ namespace {
 using prueba::CarpetaTemporal;
 
 constexpr double kLogoMs = 7000;
+// The logo, the menu's background and title fading in, and its buttons flying in.
+constexpr double kMenuListoMs = kLogoMs + 1000 + 1000 + 1375;
+// A button's press animation and the menu's teardown, after which its action runs, with the
+// frame steps that each of their tweens waits for.
+constexpr double kBotonMenuMs = 500 + 950 + 150;
 
 std::unique_ptr<plat::Host> Anfitrion(const CarpetaTemporal& datos, int ancho = 1280, int alto = 720,
                                       const std::string& idioma = "en") {
@@ -68,7 +73,7 @@ TEST(Juego, StartUpChoosesAndKeepsTheLanguageAndSilencesTheLog) {
         }
         EXPECT_EQ(j.motor().GetVelocidadTexto(), 70);
         EXPECT_EQ(j.dialogos().Velocidad(), 70);
-        h->advance(kLogoMs + 100);
+        h->advance(kMenuListoMs + 100);
         EXPECT_TRUE(j.menu().ExisteMenuPrincipal());
         // No game saved yet: continue does nothing.
         Pulsa(*h, j.menu().BotonContinuar());
@@ -86,9 +91,9 @@ TEST(Juego, NewGameRunsTheIntroAndBuildsTheRoomWithItsFirstScript) {
     CarpetaTemporal datos;
     auto h = Anfitrion(datos);
     Juego j(h->platform());
-    h->advance(kLogoMs + 100);
+    h->advance(kMenuListoMs + 100);
     Pulsa(*h, j.menu().BotonNuevaPartida());
-    h->advance(100);
+    h->advance(kBotonMenuMs + 150);
     EXPECT_FALSE(j.menu().ExisteMenuPrincipal());
     // The friend's contact exists from the start of the game, in the phone and in the save.
     ASSERT_EQ(j.movil().Contactos().size(), 1u);
@@ -245,10 +250,10 @@ TEST(Juego, AGameLostWithoutShutDownContinuesOnTheNodeOfItsLastWalk) {
     }
     auto h = Anfitrion(datos);
     Juego j(h->platform());
-    h->advance(kLogoMs + 100);
+    h->advance(kMenuListoMs + 100);
     ASSERT_TRUE(j.menu().ExisteMenuPrincipal());
     Pulsa(*h, j.menu().BotonContinuar());
-    h->advance(200);
+    h->advance(kBotonMenuMs + 200);
     EXPECT_EQ(j.motor().GetNombreEscenarioActual(), "Rellano");
     EXPECT_EQ(j.personaje().getNodoActual(), llegada);
     // The cover hides the build and fades away over 2.5 s.
@@ -287,10 +292,11 @@ TEST(Juego, BackKeyOnTheMenuAsksToQuitAndExitClosesTheSave) {
     CarpetaTemporal datos;
     auto h = Anfitrion(datos);
     Juego j(h->platform());
-    h->advance(kLogoMs + 100);
+    h->advance(kMenuListoMs + 100);
     h->key(plat::Key::Back);
-    h->advance(100);
-    EXPECT_TRUE(j.log().Contiene("PENDIENTE: ventana de pregunta sin construir: salir"));
+    h->advance(1000);
+    EXPECT_TRUE(j.ventanas().IsAbierto());
+    EXPECT_FALSE(j.menu().ExisteMenuPrincipal());
     // The background stays under the quit question.
     EXPECT_TRUE(j.menu().fondo());
     h->system(plat::SystemEventType::Exit);
