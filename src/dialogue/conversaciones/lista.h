@@ -30,6 +30,31 @@ void ConversacionesJohnnyTequila(TablaDialogos& d);
 void ConversacionesMecanicoPalanqueta(TablaDialogos& d);
 void ConversacionesCelda(TablaDialogos& d);
 void ConversacionesVendedorAnimalesPC(TablaDialogos& d);
+void ConversacionesArtistaCocteles(TablaDialogos& d);
+void ConversacionesMuseoVisitantes(TablaDialogos& d);
+void ConversacionesPlaya2George(TablaDialogos& d);
+void ConversacionesPlaya2Barra(TablaDialogos& d);
+void ConversacionesCineTaquilla(TablaDialogos& d);
+void ConversacionesCineCola(TablaDialogos& d);
+void ConversacionesSalaProyecciones(TablaDialogos& d);
+void ConversacionesCiudadRicaZoom(TablaDialogos& d);
+void ConversacionesMetroCajeros(TablaDialogos& d);
+void ConversacionesMovil(TablaDialogos& d);
+void ConversacionesDespachoJefe(TablaDialogos& d);
+void ConversacionesMecanicoBocadillo(TablaDialogos& d);
+void ConversacionesPuertoVendedor(TablaDialogos& d);
+void ConversacionesTunelGuardia(TablaDialogos& d);
+void ConversacionesPasilloBillCamara(TablaDialogos& d);
+void ConversacionesGuaridaMalotes(TablaDialogos& d);
+void ConversacionesMercadoPasilloVendedor(TablaDialogos& d);
+void ConversacionesBancoGerente(TablaDialogos& d);
+void ConversacionesCalleGeneralPoli(TablaDialogos& d);
+void ConversacionesBarBarmanEntregas(TablaDialogos& d);
+void ConversacionesMercadoRobotArmas(TablaDialogos& d);
+void ConversacionesCalle2Paliza(TablaDialogos& d);
+void ConversacionesCineFinal(TablaDialogos& d);
+void ConversacionesHabitacionColega(TablaDialogos& d);
+void ConversacionesSueltas(TablaDialogos& d);
 
 inline void RellenaConversaciones([[maybe_unused]] TablaDialogos& d) {
     // Calls, one a file.
@@ -56,6 +81,31 @@ inline void RellenaConversaciones([[maybe_unused]] TablaDialogos& d) {
     ConversacionesCineTobrinGalvo(d);
     ConversacionesPlaya2Chiringuito(d);
     ConversacionesMuseoArtista(d);
+    ConversacionesArtistaCocteles(d);
+    ConversacionesMuseoVisitantes(d);
+    ConversacionesPlaya2George(d);
+    ConversacionesPlaya2Barra(d);
+    ConversacionesCineTaquilla(d);
+    ConversacionesCineCola(d);
+    ConversacionesSalaProyecciones(d);
+    ConversacionesCiudadRicaZoom(d);
+    ConversacionesMetroCajeros(d);
+    ConversacionesMovil(d);
+    ConversacionesDespachoJefe(d);
+    ConversacionesMecanicoBocadillo(d);
+    ConversacionesPuertoVendedor(d);
+    ConversacionesTunelGuardia(d);
+    ConversacionesPasilloBillCamara(d);
+    ConversacionesGuaridaMalotes(d);
+    ConversacionesMercadoPasilloVendedor(d);
+    ConversacionesBancoGerente(d);
+    ConversacionesCalleGeneralPoli(d);
+    ConversacionesBarBarmanEntregas(d);
+    ConversacionesMercadoRobotArmas(d);
+    ConversacionesCalle2Paliza(d);
+    ConversacionesCineFinal(d);
+    ConversacionesHabitacionColega(d);
+    ConversacionesSueltas(d);
 }
 
 }  // namespace aventura
