@@ -199,6 +199,14 @@ TEST(PantallasVentanas, ProgressPagesShowOnlyBeforeTheIntroEndsAndForTheFirstPic
     p.Entra("Cocina");
     auto& w = p.j->ventanas();
     auto& v = p.j->verbos();
+    // With two items already held, the first pick-up page is not for this one.
+    v.CreaObjetoInventario(IDs::QUESO, "Inventario/queso.png", 1);
+    v.CreaObjetoInventario(IDs::PLATOS_SUCIOS, "Inventario/platos.png", 1);
+    ASSERT_EQ(v.GetNumeroDeObjetosInv(), 2);
+    v.TutorialConObjetos(false, false);
+    EXPECT_FALSE(w.IsAbierto());
+    EXPECT_FALSE(v.GetEstadoEvento(IDs::EVENTO_PRIMER_OBJ_COGIDO));
+    v.EliminaObjetoInv(IDs::PLATOS_SUCIOS);
     v.TutorialConObjetos(false, true);
     ASSERT_TRUE(w.IsAbierto());
     EXPECT_TRUE(v.GetEstadoEvento(IDs::EVENTO_PRIMER_OBJ_COGIDO));
