@@ -1,0 +1,356 @@
+// Conversations of the market, the bar's bank job, the metro mechanic and the two beaches played
+// through the real game on a headless host, choosing questions by tapping them: what their
+// reactions do to the live scene, the inventory and the save, and how their timed chains run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/comic_ayuda.h"
+#include "app/juego.h"
+#include "core/carpeta_temporal.h"
+#include "platform/sdl/host.h"
+
+namespace aventura {
+namespace {
+
+using prueba::CarpetaTemporal;
+
+constexpr double kLogoMs = 7000;
+
+// A resource folder whose only files are short conversation texts, so that every question and
+// line has something to show.
+class Recursos {
+  public:
+    Recursos() {
+        std::filesystem::create_directories(carpeta_ / "Textos");
+        std::string tsv;
+        for (int id = 1; id <= NUM_TEXTOS_DIALOGO; ++id)
+            tsv += std::to_string(id) + "\tt" + std::to_string(id) + "\n";
+        carpeta_.Escribe("Textos/dialogos_english.tsv", tsv);
+    }
+    std::string str() const { return carpeta_.str() + "/"; }
+
+  private:
+    CarpetaTemporal carpeta_;
+};
+
+std::unique_ptr<plat::Host> Anfitrion(const CarpetaTemporal& datos, const Recursos& recursos) {
+    plat::HostOptions o;
+    o.width = 1280;
+    o.height = 720;
+    o.headless = true;
+    o.silent = true;
+    o.seed = 7;
+    o.language = "en";
+    o.dataFolder = datos.str();
+    o.resourceFolder = recursos.str();
+    return plat::newHost(o);
+}
+
+// Leaves the main menu and builds a scene at once, as the opening cover of a continued game does.
+void Entra(Juego& j, plat::Host& h, const std::string& escena) {
+    if (j.menu().ExisteMenuPrincipal()) j.menu().PreDestroy(nullptr, false, false);
+    j.motor().CambiarNivel(escena);
+    h.advance(200);
+    ASSERT_EQ(j.motor().GetNombreEscenarioActual(), escena);
+}
+
+// Lets the texts run out one after another until the conversation shows its list or ends;
+// answers the conversations it went through, in order.
+std::vector<int> Sigue(Juego& j, plat::Host& h) {
+    std::vector<int> vistas;
+    auto& d = j.dialogos();
+    for (int paso = 0; paso < 2000; ++paso) {
+        if (auto id = d.IDdiagActual(); id && (vistas.empty() || vistas.back() != *id)) vistas.push_back(*id);
+        if (!d.ExisteDialogo() || d.IsPreguntasMostrandose()) break;
+        h.advance(100);
+    }
+    // The list fades in before it is tapped.
+    h.advance(600);
+    return vistas;
+}
+
+// The indices of the questions on the list, top first.
+std::vector<int> Lista(Juego& j) {
+    std::vector<int> r;
+    for (const auto& item : j.dialogos().lista().Items()) r.push_back(item.indice);
+    return r;
+}
+
+// Taps question n of the list (counted in its conversation) and plays on.
+std::vector<int> Elige(Juego& j, plat::Host& h, int n) {
+    const auto items = j.dialogos().lista().Items();
+    auto it = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i.indice == n; });
+    if (it == items.end()) {
+        ADD_FAILURE() << "question " << n << " is not on the list";
+        return {};
+    }
+    h.tap(it->x, it->y);
+    // The item's press animation runs before the list goes and the question is said.
+    for (int t = 0; t < 20 && j.dialogos().IsPreguntasMostrandose(); ++t) h.advance(100);
+    return Sigue(j, h);
+}
+
+// Lets time pass until a conversation is under way, at most maxMs.
+void EsperaConversacion(Juego& j, plat::Host& h, double maxMs) {
+    for (double t = 0; t < maxMs && !j.dialogos().ExisteDialogo(); t += 100) h.advance(100);
+}
+
+const ObjetoMemoria& Recordado(Juego& j, IDs id) {
+    const ObjetoMemoria* m = j.estado().GetObjetoMemoria(id);
+    if (!m) throw std::runtime_error("nothing remembered of object " + std::to_string(static_cast<int>(id)));
+    return *m;
+}
+
+// The conversation that the remembered talk action of an NPC opens, if any.
+std::optional<int> ConversacionRecordada(Juego& j, IDs id) {
+    const ObjetoMemoria& m = Recordado(j, id);
+    if (!m.info) return std::nullopt;
+    for (const auto& i : *m.info)
+        if (i.accion == INF_OBJ::HABLAR) return i.IDdiag;
+    return std::nullopt;
+}
+
+// The first action of a kind of a live object of the current scene.
+const InfoAccion& AccionViva(Juego& j, IDs id, INF_OBJ tipo) {
+    auto o = j.verbos().GetObjetoEscenario(id);
+    if (!o) throw std::runtime_error("object not in the scene: " + std::to_string(static_cast<int>(id)));
+    const InfoAccion* a = o->Entrada(tipo);
+    if (!a) throw std::runtime_error("object without that action: " + std::to_string(static_cast<int>(id)));
+    return *a;
+}
+
+bool Guardado(Juego& j, IDs id) {
+    const auto guardados = j.estado().GetObjetosInvFromBBDD([](int) { return std::string(); });
+    return std::any_of(guardados.begin(), guardados.end(),
+                       [&](const ObjetoInventario& o) { return o.ID == id; });
+}
+
+int NodosBloqueados(Juego& j) {
+    int n = 0;
+    for (const auto& fila : j.motor().nivelActual().pathNodes)
+        for (const auto& nodo : fila) n += nodo.bloqueado ? 1 : 0;
+    return n;
+}
+
+// The walk node whose screen point lies nearest an object's centre.
+NodoObj NodoMasCercano(Juego& j, const ObjetoEscenario& o) {
+    const auto& nodos = j.camara().nodosActual();
+    NodoObj mejor;
+    float menor = std::numeric_limits<float>::max();
+    for (std::size_t f = 0; f < nodos.size(); ++f)
+        for (std::size_t c = 0; c < nodos[f].size(); ++c) {
+            const float dx = nodos[f][c].x - o.x(), dy = nodos[f][c].y - o.y();
+            if (dx * dx + dy * dy < menor) {
+                menor = dx * dx + dy * dy;
+                mejor = {.columna = static_cast<int>(c) + 1, .fila = static_cast<int>(f) + 1};
+            }
+        }
+    return mejor;
+}
+
+class Conversaciones3Juego : public ::testing::Test {
+  protected:
+    void SetUp() override { Arranca(); }
+    void TearDown() override {
+        j_.reset();
+        h_.reset();
+    }
+    // A fresh process on the same save, up to the main menu.
+    void Arranca() {
+        j_.reset();
+        h_.reset();
+        h_ = Anfitrion(datos_, recursos_);
+        ASSERT_TRUE(h_);
+        j_ = std::make_unique<Juego>(h_->platform());
+        h_->advance(kLogoMs + 100);
+    }
+    Juego& j() { return *j_; }
+    plat::Host& h() { return *h_; }
+    Verbos& v() { return j_->verbos(); }
+    // An item handed over as a script would, with no name or description of its own.
+    void Da(IDs id) { v().CreaObjetoInventario(id, "Inventario/prueba.png", 1, {}, {}, 1); }
+
+    CarpetaTemporal datos_;
+    Recursos recursos_;
+    std::unique_ptr<plat::Host> h_;
+    std::unique_ptr<Juego> j_;
+};
+
+TEST_F(Conversaciones3Juego, BillyRemembersTheProtagonistAndHisNextTalkSurvivesARestart) {
+    Entra(j(), h(), "Mercado");
+    v().ComienzaConversacion(68, IDs::BILLY);
+    // The first meeting goes straight on to his questions.
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{68, 79}));
+    EXPECT_EQ(Lista(j()), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_TRUE(v().GetEstadoEvento(IDs::EVENTO_BILLY_CONOCIDO, false));
+    EXPECT_EQ(ConversacionRecordada(j(), IDs::BILLY), 79);
+    // A question without its own end brings the list back.
+    EXPECT_EQ(Elige(j(), h(), 1), (std::vector<int>{79}));
+    ASSERT_TRUE(j().dialogos().IsPreguntasMostrandose());
+    EXPECT_EQ(Elige(j(), h(), 3), (std::vector<int>{79, 80}));
+    EXPECT_EQ(Lista(j()), (std::vector<int>{1, 2}));
+    Elige(j(), h(), 2);
+    EXPECT_FALSE(j().dialogos().ExisteDialogo());
+    EXPECT_TRUE(v().IsTouchJuegoHabilitado());
+    EXPECT_EQ(ConversacionRecordada(j(), IDs::BILLY), 81);
+
+    // The process is lost; the next game loads the save and builds the market again, where
+    // Billy asks after the disguise.
+    Arranca();
+    v().LoadGame();
+    Entra(j(), h(), "Mercado");
+    EXPECT_EQ(AccionViva(j(), IDs::BILLY, INF_OBJ::HABLAR).IDdiag, 81);
+    v().ComienzaConversacion(81, IDs::BILLY);
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{81, 82}));
+    EXPECT_FALSE(j().dialogos().ExisteDialogo());
+}
+
+TEST_F(Conversaciones3Juego, TheMechanicDrillsThePotOnceTheCameraIsGone) {
+    Entra(j(), h(), "Metro1");
+    Da(IDs::OLLA);
+    // Before the theft he only talks.
+    v().ComienzaConversacion(78, IDs::MECANICO);
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{78, 88}));
+    EXPECT_TRUE(v().ExisteObjetoInventario(IDs::OLLA));
+
+    v().SetEvento(IDs::EVENTO_CAMARA_ROBADA, true);
+    v().ComienzaConversacion(78, IDs::MECANICO);
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{78, 90}));
+    EXPECT_FALSE(j().dialogos().ExisteDialogo());
+    EXPECT_FALSE(v().ExisteObjetoInventario(IDs::OLLA));
+    EXPECT_TRUE(v().ExisteObjetoInventario(IDs::OLLA_CON_AGUJEROS));
+    EXPECT_FALSE(Guardado(j(), IDs::OLLA));
+    EXPECT_TRUE(Guardado(j(), IDs::OLLA_CON_AGUJEROS));
+}
+
+TEST_F(Conversaciones3Juego, JohnnySendsTheCrewToTheBankAndBillyIsGoneFromTheMarket) {
+    Entra(j(), h(), "Bar");
+    v().SetEvento(IDs::EVENTO_BILLY_CONOCIDO, true);
+    v().SetEvento(IDs::EVENTO_BILLY_DISFRAZ, true);
+    Da(IDs::BRAZO_ROBOT);
+    Da(IDs::OLLA_CON_AGUJEROS);
+    v().ComienzaConversacion(69, IDs::VENDETABACO);
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{69}));
+    EXPECT_EQ(Elige(j(), h(), 1), (std::vector<int>{69, 72, 74, 76}));
+    EXPECT_FALSE(j().dialogos().ExisteDialogo());
+    // The last line keeps touch off: the comic of the raid takes over.
+    EXPECT_FALSE(v().IsTouchJuegoHabilitado());
+    ASSERT_TRUE(j().comic().IsComicAbierto());
+    EXPECT_FALSE(j().estado().GetObjetoMemoria(IDs::BILLY));
+
+    ASSERT_TRUE(prueba::PasaComic(h(), j().comic()));
+    h().advance(2000);
+    EXPECT_EQ(j().motor().GetNombreEscenarioActual(), "Banco");
+    EXPECT_TRUE(Recordado(j(), IDs::BILLY).resuelto);
+    EXPECT_TRUE(Recordado(j(), IDs::BILLY).bloqueado);
+
+    Entra(j(), h(), "Mercado");
+    EXPECT_TRUE(v().IsObjetoEscenarioBloqueado(IDs::BILLY));
+    EXPECT_FALSE(v().IsNpcEnEscenario(IDs::BILLY));
+}
+
+TEST_F(Conversaciones3Juego, TheBeachArrivalRunsOnTimersAndTheGuardLooksAwayForFiveSeconds) {
+    Entra(j(), h(), "Playa");
+    // Stands for the pending welcome that the crossing stored; the chain clears it.
+    v().SetCombCargaEscenario(71);
+    v().ComienzaConversacion(100, IDs::GUARDIA_ZONA_RICA);
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{100}));
+    EXPECT_FALSE(j().dialogos().ExisteDialogo());
+    EXPECT_FALSE(v().IsTouchJuegoHabilitado());
+    EXPECT_FALSE(v().IsObjetoEscenarioBloqueado(IDs::EJECUTIVO));
+    EXPECT_TRUE(v().IsObjetoEscenarioBloqueado(IDs::EJECUTIVO_ACRIBILLADO));
+
+    // The shot, then the body in place of the executive, then the guard's word.
+    h().advance(750 + 2000 + 100);
+    EXPECT_TRUE(v().IsObjetoEscenarioBloqueado(IDs::EJECUTIVO));
+    EXPECT_FALSE(v().IsObjetoEscenarioBloqueado(IDs::EJECUTIVO_ACRIBILLADO));
+    EXPECT_FALSE(j().dialogos().ExisteDialogo());
+    EsperaConversacion(j(), h(), 1500);
+    // The walk goes to the node nearest the body's place on screen, as a tap there would.
+    const NodoObj destino = NodoMasCercano(j(), *v().GetObjetoEscenario(IDs::EJECUTIVO_ACRIBILLADO));
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{101}));
+    EXPECT_FALSE(j().dialogos().ExisteDialogo());
+    EXPECT_FALSE(v().IsTouchJuegoHabilitado());
+
+    // The protagonist is walked to the body while touch stays off; then the guard's questions.
+    const NodoObj antes = j().personaje().getNodoActual();
+    EsperaConversacion(j(), h(), 3000);
+    EXPECT_NE(antes, destino);
+    EXPECT_EQ(j().personaje().getNodoActual(), destino);
+    EXPECT_FALSE(j().estado().GetCombCargaEscenario());
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{99}));
+    EXPECT_EQ(Lista(j()), (std::vector<int>{1, 2}));
+
+    const auto guardia = v().GetInstanciaNPC(IDs::GUARDIA_ZONA_RICA);
+    ASSERT_TRUE(guardia);
+    const float mirada = guardia->xScale;
+    EXPECT_TRUE(AccionViva(j(), IDs::EJECUTIVO_ACRIBILLADO, INF_OBJ::COGER).bloqueado);
+    Elige(j(), h(), 1);
+    EXPECT_FALSE(j().dialogos().ExisteDialogo());
+    EXPECT_TRUE(v().IsTouchJuegoHabilitado());
+    EXPECT_FALSE(AccionViva(j(), IDs::EJECUTIVO_ACRIBILLADO, INF_OBJ::COGER).bloqueado);
+    EXPECT_FLOAT_EQ(guardia->xScale, -mirada);
+    // Five seconds from the question the chance is gone and he faces the beach again.
+    h().advance(5000);
+    EXPECT_TRUE(AccionViva(j(), IDs::EJECUTIVO_ACRIBILLADO, INF_OBJ::COGER).bloqueado);
+    EXPECT_FLOAT_EQ(guardia->xScale, mirada);
+}
+
+TEST_F(Conversaciones3Juego, TheVipCardOpensTheFarEndOfTheBeachForGood) {
+    Entra(j(), h(), "Playa");
+    const int cerrados = NodosBloqueados(j());
+    EXPECT_GT(cerrados, 0);
+    v().ComienzaConversacion(102, IDs::GUARDIA_ZONA_RICA);
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{102}));
+    EXPECT_FALSE(j().dialogos().ExisteDialogo());
+    EXPECT_EQ(NodosBloqueados(j()), 0);
+    EXPECT_TRUE(v().GetEstadoEvento(IDs::EVENTO_TARJETA_GUARDIA, false));
+    EXPECT_FALSE(AccionViva(j(), IDs::GUARDIA_ZONA_RICA, INF_OBJ::MIRAR).bloqueado);
+    EXPECT_TRUE(AccionViva(j(), IDs::GUARDIA_ZONA_RICA, INF_OBJ::HABLAR).bloqueado);
+
+    // Built again, the beach keeps the way open and the guard keeps his changed actions.
+    Entra(j(), h(), "Playa");
+    EXPECT_EQ(NodosBloqueados(j()), 0);
+    EXPECT_TRUE(AccionViva(j(), IDs::GUARDIA_ZONA_RICA, INF_OBJ::HABLAR).bloqueado);
+}
+
+TEST_F(Conversaciones3Juego, TheBeachBarmanServesWhatWasOrdered) {
+    Entra(j(), h(), "Playa2");
+    // Nothing done yet: the waitress is at work and no cocktail was tasted.
+    v().ComienzaConversacion(104, IDs::BARMAN_PLAYA);
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{104}));
+    EXPECT_EQ(Lista(j()), (std::vector<int>{1, 3, 6}));
+    Elige(j(), h(), 6);
+    EXPECT_FALSE(j().dialogos().ExisteDialogo());
+
+    // The special menu: its last question plays two lines and shows the list again.
+    v().ComienzaConversacion(121, IDs::BARMAN_PLAYA);
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{121}));
+    EXPECT_EQ(Lista(j()), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(Elige(j(), h(), 4), (std::vector<int>{121}));
+    ASSERT_TRUE(j().dialogos().IsPreguntasMostrandose());
+    // The grog, then the second drink: the loaded cocktail.
+    EXPECT_EQ(Elige(j(), h(), 3), (std::vector<int>{121, 122}));
+    Elige(j(), h(), 2);
+    EXPECT_FALSE(j().dialogos().ExisteDialogo());
+    EXPECT_TRUE(v().ExisteObjetoInventario(IDs::COCTEL_CARGADO));
+    EXPECT_TRUE(Guardado(j(), IDs::COCTEL_CARGADO));
+    EXPECT_FALSE(v().GetEstadoEvento(IDs::EVENTO_ELEGIDO_GROG, true, true));
+
+    // Ordered without the grog, the same drink is the normal one.
+    v().ComienzaConversacion(121, IDs::BARMAN_PLAYA);
+    Sigue(j(), h());
+    EXPECT_EQ(Elige(j(), h(), 1), (std::vector<int>{121, 122}));
+    Elige(j(), h(), 2);
+    EXPECT_TRUE(v().ExisteObjetoInventario(IDs::COCTEL_NORMAL));
+    EXPECT_FALSE(v().ExisteObjetoInventario(IDs::COCTEL_EXPLOSIVO));
+}
+
+}  // namespace
+}  // namespace aventura
