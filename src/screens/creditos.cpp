@@ -100,6 +100,7 @@ void CreditosJuego::IniciaCreditosAutomaticos() {
 void VentanasMenu::MuestraCreditos() {
     // No scene runs under the main menu: nothing to pause.
     abierto_ = true;
+    tipo_ = Tipo::Creditos;
     ++ventana_;
     const float W = ancho_, H = alto_;
     grupo_ = plat::newGroup();

@@ -91,6 +91,7 @@ void VentanasMenu::GuardaVelocidad() {
 void VentanasMenu::CreaOpciones(bool enJuego) {
     // The callers keep to one window at a time.
     AbreSobreJuego();
+    tipo_ = Tipo::Opciones;
     velocidadInicial_ = v_.GetVelocidadTexto();
     Panel(true);
     const float wP = panel_->width;

@@ -316,6 +316,7 @@ void VentanasMenu::VentanaConfirmar(bool modoSalir, std::shared_ptr<plat::Node> 
         return;
     }
     AbreSobreJuego();
+    tipo_ = modoSalir ? Tipo::Salir : votar ? Tipo::Votar : Tipo::NuevaPartida;
     Panel(false);
     const float hB = alto_ / 6, prop = 301.f / 120.f, subida = 1.f / 15.f;
     std::string si = "Yes", no = "No";
@@ -366,6 +367,7 @@ void VentanasMenu::MuestraTutorial(std::vector<int> idsTexto) {
     if (idsTexto.empty()) return;
     backBloqueado_ = true;
     AbreSobreJuego();
+    tipo_ = Tipo::Tutorial;
     Panel(false);
     paginas_ = std::move(idsTexto);
     pagina_ = 1;

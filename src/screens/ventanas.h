@@ -21,6 +21,9 @@ class Verbos;
 
 class VentanasMenu final : public MenuSecundario {
   public:
+    // Which window is open; the rating question and the new-game question look alike otherwise.
+    enum class Tipo { Ninguna, Salir, Votar, NuevaPartida, Tutorial, Opciones, Creditos };
+
     static constexpr double kDeslizaMs = 500;
     static constexpr double kRetrasoPregunta = 1, kRetrasoVotar = 1000, kRetrasoTutorial = 1250;
     static constexpr double kSalidaRetrasoMs = 100, kSalidaMs = 550, kSalidaAbajoMs = 600;
@@ -78,6 +81,7 @@ class VentanasMenu final : public MenuSecundario {
     // The text shown in the text box, empty when there is none.
     std::string TextoCaja() const;
     int PaginaTutorial() const { return pagina_; }
+    Tipo TipoAbierta() const { return abierto_ ? tipo_ : Tipo::Ninguna; }
 
   private:
     struct BotonVentana {
@@ -116,6 +120,7 @@ class VentanasMenu final : public MenuSecundario {
     float ancho_, alto_;
 
     bool abierto_ = false;
+    Tipo tipo_ = Tipo::Ninguna;
     bool backBloqueado_ = false;
     bool pulsando_ = false;
     // Every window gets a number; callbacks of a window already removed do nothing.

@@ -97,7 +97,7 @@ TEST(PantallasMenu, NewGameOverASavedGameAsksFirst) {
         const auto fondo = m.fondo();
         p.Toca(m.Boton(Cual::NuevaPartida));
         p.h->advance(kBotonMenuMs + 600);
-        ASSERT_TRUE(w.IsAbierto());
+        ASSERT_EQ(w.TipoAbierta(), VentanasMenu::Tipo::NuevaPartida);
         EXPECT_EQ(w.TextoCaja(), "Start again and lose the saved game?");
         EXPECT_EQ(Etiqueta(w.BotonIzquierdo()), "Yes");
         // The background stays under the question.

@@ -234,7 +234,7 @@ TEST(PantallasVentanas, TheRatingQuestionComesAfterItsDelayAndTheBackKeyDeclines
     p.j->verbos().SetEvento(IDs::EVENTO_PREGUNTA_VOTAR, true);
     p.Entra("PasilloTrabajo");
     auto& w = p.j->ventanas();
-    ASSERT_TRUE(w.IsAbierto());
+    ASSERT_EQ(w.TipoAbierta(), VentanasMenu::Tipo::Votar);
     EXPECT_FALSE(p.j->verbos().GetEstadoEvento(IDs::EVENTO_PREGUNTA_VOTAR, true));
     p.h->advance(1400);
     p.Foto("pregunta_votar");
