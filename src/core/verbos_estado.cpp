@@ -14,6 +14,9 @@ bool VerbosEstado::GetEstadoEvento(IDs idEvento, bool defecto, bool temporal) co
 
 void VerbosEstado::BorraBBDD() {
     e_.estado->BorraBBDD();
+    // The panel would otherwise go on showing the wiped game's items in the new one; it reads
+    // the (now empty) save again at the next scene build.
+    if (e_.servicios.inventario) e_.servicios.inventario->EliminaAllObjetos();
 }
 
 void VerbosEstado::AddObjetoToMem(const ObjetoEscenario& objeto) {

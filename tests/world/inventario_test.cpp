@@ -199,6 +199,18 @@ TEST(Inventario, EmptyingThePanelKeepsTheSaveForTheNextBuild) {
     EXPECT_EQ(EnOrden(m), (std::vector<IDs>{Id(40), Id(41)}));
 }
 
+TEST(Inventario, ANewGameOnAWipedSaveStartsWithAnEmptyPanel) {
+    CarpetaTemporal datos;
+    Mundo m(datos);
+    m.Construye();
+    Crea(m, 40);
+    m.verbos.BorraBBDD();
+    m.Construye("Otra");
+    EXPECT_EQ(m.inventario.GetNumeroDeObjetos(), 0);
+    Crea(m, 41);
+    EXPECT_EQ(EnOrden(m), (std::vector<IDs>{Id(41)}));
+}
+
 TEST(Inventario, AnItemsMenuSaysItsTextsAndRunsItsScriptsEvenWhenBlocked) {
     CarpetaTemporal datos;
     Mundo m(datos);
