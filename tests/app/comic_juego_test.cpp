@@ -91,6 +91,8 @@ TEST(ComicJuego, ComicOverASceneTearsItDownPagesBackWithTheBackKeyAndEndsInItsSc
     EXPECT_EQ(j.motor().GetNombreEscenarioActual(), "Bar");
     h->advance(1500);
     ASSERT_TRUE(c.Bocadillo());
+    h->advance(300);
+    EXPECT_TRUE(h->savePNG(Captura("comic_bocadillo_con_cola.png")));
 
     // The back key while a bubble shows does nothing.
     h->key(plat::Key::Back);

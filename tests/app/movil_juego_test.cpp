@@ -100,7 +100,13 @@ TEST(MovilJuego, OpensSwitchesTabsCallsTheFriendAndClosesGivingTouchBack) {
     }
     EXPECT_FALSE(j.movil().IsAbierto());
     EXPECT_FALSE(j.movil().PantallaLlamada());
-    h->advance(200);
+    // The friend's first call may end on the phone's tutorial pages, which give touch back when
+    // they are pressed away; otherwise the phone gives it back itself.
+    for (int i = 0; i < 50 && !j.motor().IsTouchJuegoHabilitado(); ++i) {
+        h->advance(600);
+        if (j.ventanas().IsAbierto() && j.ventanas().BotonDerecho()) Toca(*h, j.ventanas().BotonDerecho());
+    }
+    h->advance(600);
     EXPECT_TRUE(j.motor().IsTouchJuegoHabilitado());
 }
 
