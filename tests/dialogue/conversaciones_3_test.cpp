@@ -150,6 +150,7 @@ struct Creado {
 
 class InventarioFalso final : public NuevoInventario {
   public:
+    static constexpr std::size_t kHuecos = 16;
     std::set<IDs> tiene;
     std::vector<Creado> creados;
 
@@ -159,6 +160,8 @@ class InventarioFalso final : public NuevoInventario {
     bool AddObjeto(const ObjetoEscenario&, bool) override { return false; }
     void CreaObjeto(IDs id, const std::string& imagen, int idNombre, std::vector<IDs> comb,
                     std::vector<int> scripts, int idTexto, std::optional<SegundaAccion> segunda) override {
+        // A full panel makes nothing (the player is told so).
+        if (tiene.size() >= kHuecos) return;
         tiene.insert(id);
         creados.push_back({id, imagen, idNombre, std::move(comb), std::move(scripts), idTexto, segunda});
     }
@@ -568,6 +571,32 @@ TEST_F(Reacciones3, TheBeachBarHandsOverItsItems) {
     EXPECT_EQ(inv_.creados[0].nombre, 440);
     EXPECT_EQ(inv_.creados[0].texto, 441);
     EXPECT_TRUE(estado_.GetEstadoEvento(IDs::EVENTO_POEMA_ENTREGADO, false));
+}
+
+TEST_F(Reacciones3, AFullInventoryLeavesTheJobOfferAndThePoemToAskForAgain) {
+    // Fifteen slots taken: the uniform fits, the badge does not.
+    for (int i = 1; i <= 15; ++i) inv_.tiene.insert(static_cast<IDs>(i));
+    Eventos({IDs::EVENTO_OFERTA_MIRADA});
+    Antes(104, 5, 5);
+    EXPECT_TRUE(v_.ExisteObjetoInventario(IDs::UNIFORME));
+    EXPECT_FALSE(v_.ExisteObjetoInventario(IDs::CHAPA_NOMBRE_TRABAJO));
+    EXPECT_TRUE(estado_.GetEstadoEvento(IDs::EVENTO_OFERTA_MIRADA, false));
+    EXPECT_EQ(Inicio(104).at(5), false);
+    // A slot freed, the offer asked again: only the badge is new, and the offer is done.
+    inv_.tiene.erase(static_cast<IDs>(1));
+    inv_.creados.clear();
+    Antes(104, 5, 5);
+    ASSERT_EQ(inv_.creados.size(), 1u);
+    EXPECT_EQ(inv_.creados[0].id, IDs::CHAPA_NOMBRE_TRABAJO);
+    EXPECT_FALSE(estado_.GetEstadoEvento(IDs::EVENTO_OFERTA_MIRADA, true));
+
+    // The poem with no room for it stays to be written.
+    inv_.tiene.insert(static_cast<IDs>(1));
+    Eventos({IDs::EVENTO_AYUDA_LARRY});
+    Antes(110, 1, 9);
+    EXPECT_FALSE(v_.ExisteObjetoInventario(IDs::POEMA));
+    EXPECT_FALSE(estado_.GetEstadoEvento(IDs::EVENTO_POEMA_ENTREGADO, false));
+    EXPECT_EQ(Inicio(110), (std::map<int, bool>{{1, false}}));
 }
 
 TEST_F(Reacciones3, TheCocktailServedFollowsTheGrogChoiceAndForgetsIt) {

@@ -57,7 +57,10 @@ void ConversacionesCineTobrinGalvo(TablaDialogos& d) {
                                                    v.CreaObjetoInventario(IDs::POEMA,
                                                                           ImagenInventario("poema_inv.png"),
                                                                           440, {}, {}, 441);
-                                                   v.SetEvento(IDs::EVENTO_POEMA_ENTREGADO, true);
+                                                   // With the inventory full the poem is not made;
+                                                   // Galvo then offers it again next time.
+                                                   if (v.ExisteObjetoInventario(IDs::POEMA))
+                                                       v.SetEvento(IDs::EVENTO_POEMA_ENTREGADO, true);
                                                }),
                                     {}},
                       .avatares = {NPC::Galvo},

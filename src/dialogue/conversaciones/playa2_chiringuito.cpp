@@ -39,50 +39,58 @@ void ConversacionesPlaya2Chiringuito(TablaDialogos& d) {
     // The barman's questions. Which of the first two shows depends on whether the waitress is at
     // work; the fourth needs a tasted cocktail and the fifth a look at the job offer, whose
     // answer hands over the uniform and the name badge.
-    d.Define(
-        104,
-        {
-            .pregunta = Preguntas{Pregunta(738), Pregunta(739).Bloqueada(), Pregunta(740),
-                                  Pregunta(741).Salir().Bloqueada(), Pregunta(742).Salir().Bloqueada(),
-                                  Pregunta(743).Salir()},
-            .respuesta = {Lineas(744, 744).Habla(NPC::Barman_playa, {1}),
-                          Lineas(745, 746)
-                              .Habla(NPC::Barman_playa, {1, 2})
-                              .Despues(2,
-                                       [](Verbos& v) {
-                                           for (IDs c : kCocteles)
-                                               if (v.ExisteObjetoInventario(c)) return 140;
-                                           return 112;
-                                       }),
-                          Lineas(747, 749).Habla(NPC::Barman_playa, {1, 3}),
-                          Lineas(750, 750).Habla(NPC::Barman_playa, {1}),
-                          Lineas(751, 757)
-                              .Habla(NPC::Barman_playa, {1, 3, 4, 5, 7})
-                              .Antes(5,
-                                     [](Verbos& v) {
-                                         v.CreaObjetoInventario(
-                                             IDs::UNIFORME, ImagenInventario("uniforme.png"), 432, {}, {},
-                                             433,
-                                             SegundaAccion{
-                                                 .accion = INF_OBJ::USAR, .IDtexto = 434, .bloqueado = true});
-                                         v.CreaObjetoInventario(
-                                             IDs::CHAPA_NOMBRE_TRABAJO, ImagenInventario("chapa.png"), 435,
-                                             {}, {}, 436,
-                                             SegundaAccion{
-                                                 .accion = INF_OBJ::USAR, .IDtexto = 437, .bloqueado = true});
-                                         v.SetEvento(IDs::EVENTO_OFERTA_MIRADA, false);
-                                     }),
-                          {}},
-            .avatares = {NPC::Barman_playa},
-            .accionInicial =
-                [](Verbos& v) {
-                    v.SetBloqueoPregunta(104, 4, !v.GetEstadoEvento(IDs::EVENTO_COCTEL_PROBADO, false));
-                    const bool camareraFuera = v.GetEstadoEvento(IDs::EVENTO_CAMARERA_NOESTA, false);
-                    v.SetBloqueoPregunta(104, 1, camareraFuera);
-                    v.SetBloqueoPregunta(104, 2, !camareraFuera);
-                    v.SetBloqueoPregunta(104, 5, !v.GetEstadoEvento(IDs::EVENTO_OFERTA_MIRADA, false));
-                },
-        });
+    d.Define(104,
+             {
+                 .pregunta = Preguntas{Pregunta(738), Pregunta(739).Bloqueada(), Pregunta(740),
+                                       Pregunta(741).Salir().Bloqueada(), Pregunta(742).Salir().Bloqueada(),
+                                       Pregunta(743).Salir()},
+                 .respuesta = {Lineas(744, 744).Habla(NPC::Barman_playa, {1}),
+                               Lineas(745, 746)
+                                   .Habla(NPC::Barman_playa, {1, 2})
+                                   .Despues(2,
+                                            [](Verbos& v) {
+                                                for (IDs c : kCocteles)
+                                                    if (v.ExisteObjetoInventario(c)) return 140;
+                                                return 112;
+                                            }),
+                               Lineas(747, 749).Habla(NPC::Barman_playa, {1, 3}),
+                               Lineas(750, 750).Habla(NPC::Barman_playa, {1}),
+                               Lineas(751, 757)
+                                   .Habla(NPC::Barman_playa, {1, 3, 4, 5, 7})
+                                   .Antes(5,
+                                          [](Verbos& v) {
+                                              // With the inventory full an item is not made; the offer
+                                              // then stays open, so that asking again hands over what
+                                              // is missing instead of losing the job for good.
+                                              if (!v.ExisteObjetoInventario(IDs::UNIFORME))
+                                                  v.CreaObjetoInventario(
+                                                      IDs::UNIFORME, ImagenInventario("uniforme.png"), 432,
+                                                      {}, {}, 433,
+                                                      SegundaAccion{.accion = INF_OBJ::USAR,
+                                                                    .IDtexto = 434,
+                                                                    .bloqueado = true});
+                                              if (!v.ExisteObjetoInventario(IDs::CHAPA_NOMBRE_TRABAJO))
+                                                  v.CreaObjetoInventario(
+                                                      IDs::CHAPA_NOMBRE_TRABAJO,
+                                                      ImagenInventario("chapa.png"), 435, {}, {}, 436,
+                                                      SegundaAccion{.accion = INF_OBJ::USAR,
+                                                                    .IDtexto = 437,
+                                                                    .bloqueado = true});
+                                              if (v.ExisteObjetoInventario(IDs::UNIFORME) &&
+                                                  v.ExisteObjetoInventario(IDs::CHAPA_NOMBRE_TRABAJO))
+                                                  v.SetEvento(IDs::EVENTO_OFERTA_MIRADA, false);
+                                          }),
+                               {}},
+                 .avatares = {NPC::Barman_playa},
+                 .accionInicial =
+                     [](Verbos& v) {
+                         v.SetBloqueoPregunta(104, 4, !v.GetEstadoEvento(IDs::EVENTO_COCTEL_PROBADO, false));
+                         const bool camareraFuera = v.GetEstadoEvento(IDs::EVENTO_CAMARERA_NOESTA, false);
+                         v.SetBloqueoPregunta(104, 1, camareraFuera);
+                         v.SetBloqueoPregunta(104, 2, !camareraFuera);
+                         v.SetBloqueoPregunta(104, 5, !v.GetEstadoEvento(IDs::EVENTO_OFERTA_MIRADA, false));
+                     },
+             });
 
     // The waitress and Larry. The first question is only a way in: it goes on to the house
     // cocktail (106), or to the waitress's reminder when it is already held (107). The second,
