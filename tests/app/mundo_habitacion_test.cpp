@@ -21,11 +21,12 @@ class Sala {
   public:
     explicit Sala(const CarpetaTemporal& datos, const CarpetaTemporal& recursos) {
         std::filesystem::create_directories(recursos / "Textos");
-        recursos.Escribe("Textos/EN_textosPJ.tsv",
-                         "4\tComputer\n46\tBin\n47\tIt won't budge.\n48\tMy old computer.\n49\tNot now.\n"
-                         "50\tToo heavy.\n470\tNo.\n471\tNope.\n472\tNo way.\n473\tNever.\n474\tHardly.\n"
-                         "475\tNot that.\n511\tUse \n512\t with \n201\tPot\n202\tCable\n203\tTequila\n"
-                         "301\tA key.\n302\tA rope.\n303\tA bottle.\n");
+        recursos.Escribe(
+            "Textos/EN_textosPJ.tsv",
+            "4\tComputer\n46\tBin\n47\tIt won't budge.\n48\tMy old computer.\n49\tNot now.\n"
+            "50\tToo heavy.\n470\tNo.\n471\tNope.\n472\tNo way.\n473\tNever.\n474\tHardly.\n"
+            "475\tNot that.\n511\tUse \n512\t with \n201\tPot\n202\tCable\n203\tTequila\n"
+            "52\tPhone\n205\tCard\n317\tGot her number.\n301\tA key.\n302\tA rope.\n303\tA bottle.\n");
         plat::HostOptions o;
         o.headless = true;
         o.silent = true;
@@ -173,6 +174,38 @@ TEST(MundoHabitacion, TheInventoryOpensByItsHandleTakesDragsAndComesBackAfterARe
     s.Icono(INF_OBJ::MIRAR);
     EXPECT_EQ(s.Comentario(), "A bottle.");
     EXPECT_TRUE(inv.IsInventarioAbierto());
+}
+
+TEST(MundoHabitacion, ACardDroppedOnThePhoneWalksThereAndRunsItsScriptOnArrival) {
+    CarpetaTemporal datos, recursos;
+    Sala s(datos, recursos);
+    s.j->verbos().CreaObjetoInventario(IDs::TARJETA_VISITA, "Inventario/tarjeta.png", 205, {}, {}, 301);
+    s.h->advance(3000);
+    s.AbrePorElAsa();
+    float x = 0, y = 0;
+    s.j->inventario().Busca(IDs::TARJETA_VISITA)->imagen->screenPosition(x, y);
+    auto movil = s.j->objetos().GetObjeto(IDs::MOVIL);
+    ASSERT_TRUE(movil);
+    const float fuera = s.j->inventario().AnchoFondo() + 30;
+    s.h->touch(x, y, plat::Phase::Began);
+    s.h->advance(50);
+    s.h->touch(fuera, y, plat::Phase::Moved);
+    s.h->advance(50);
+    s.h->touch(movil->x(), movil->y(), plat::Phase::Moved);
+    EXPECT_EQ(s.j->contextual().TextoEtiqueta(), "Use card with phone");
+    s.h->advance(500);
+    s.Foto("mundo_arrastre_tarjeta");
+    s.h->touch(movil->x(), movil->y(), plat::Phase::Ended);
+    EXPECT_EQ(s.j->personaje().getObjetoActual(), movil);
+    EXPECT_TRUE(s.j->inventario().ExisteObjetoInventario(IDs::TARJETA_VISITA));
+    for (int i = 0; i < 150 && s.j->inventario().ExisteObjetoInventario(IDs::TARJETA_VISITA); ++i)
+        s.h->advance(100);
+    // On arrival the card's script ran: the card is gone and the landlady's number is saved.
+    EXPECT_EQ(s.j->personaje().getNodoActual(), movil->nodo);
+    EXPECT_FALSE(s.j->inventario().ExisteObjetoInventario(IDs::TARJETA_VISITA));
+    bool vieja = false;
+    for (const auto& c : s.j->estado().GetContactos()) vieja = vieja || c.IDnpc == IDs::VIEJA;
+    EXPECT_TRUE(vieja);
 }
 
 }  // namespace
