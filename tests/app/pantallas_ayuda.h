@@ -34,9 +34,18 @@ inline void EscribeTextos(const CarpetaTemporal& recursos) {
                      "41\tNueva partida\n42\tContinuar\n43\tCreditos\n44\tOpciones\n");
 }
 
+// Every conversation text in English, so that a conversation can run.
+inline void EscribeDialogos(const CarpetaTemporal& recursos) {
+    std::string lineas;
+    for (int id = 1; id <= 1410; ++id) lineas += std::to_string(id) + "\tLine " + std::to_string(id) + "\n";
+    recursos.Escribe("Textos/dialogos_english.tsv", lineas);
+}
+
 struct Partida {
-    explicit Partida(const CarpetaTemporal& datos, int ancho = 1280, int alto = 720) {
+    explicit Partida(const CarpetaTemporal& datos, int ancho = 1280, int alto = 720,
+                     bool conDialogos = false) {
         EscribeTextos(recursos);
+        if (conDialogos) EscribeDialogos(recursos);
         plat::HostOptions o;
         o.width = ancho;
         o.height = alto;

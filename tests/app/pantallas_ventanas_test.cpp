@@ -1,6 +1,6 @@
 // The windows over a running scene and over the menu: the pause button and the options window
 // (audio switches, text speed saved by either way out), the quit question in game, tutorial
-// pages, the rating question and the credits screen and roll.
+// pages, the rating question, a window over a conversation, and the credits screen and roll.
 #include <gtest/gtest.h>
 
 #include "app/pantallas_ayuda.h"
@@ -314,6 +314,24 @@ TEST(PantallasVentanas, TheCreditsRollTakesItsTimeAndEndsInTheMenuWithContinue) 
         EXPECT_EQ(static_cast<plat::Image&>(*p.j->menu().BotonContinuar()->children().front()).path,
                   "Menu/boton.png");
     }
+}
+
+TEST(PantallasVentanas, AWindowOverAConversationLeavesTouchToTheConversation) {
+    CarpetaTemporal datos;
+    Partida p(datos, 1280, 720, true);
+    p.h->advance(kMenuListoMs);
+    p.Entra("Habitacion");
+    p.j->verbos().ComienzaConversacion(143);
+    p.h->advance(100);
+    ASSERT_TRUE(p.j->dialogos().ExisteDialogo());
+    auto& w = p.j->ventanas();
+    w.VentanaConfirmar(true, nullptr, true, false);
+    p.h->advance(700);
+    p.Toca(w.BotonDerecho());
+    p.h->advance(kCierreMs);
+    EXPECT_FALSE(w.IsAbierto());
+    EXPECT_TRUE(p.j->dialogos().ExisteDialogo());
+    EXPECT_FALSE(p.j->motor().IsTouchJuegoHabilitado());
 }
 
 }  // namespace
