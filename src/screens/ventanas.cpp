@@ -287,7 +287,7 @@ void VentanasMenu::Destroy(bool modoSalir, std::shared_ptr<plat::Node> fondoMenu
     pulsando_ = false;
 }
 
-// --- Audio helpers --------------------------------------------------------------------------
+// --- Audio settings -------------------------------------------------------------------------
 
 void VentanasMenu::ActivaAudio(IDs tipo, bool silenciar) {
     if (tipo != IDs::MUSIC && tipo != IDs::FX) {

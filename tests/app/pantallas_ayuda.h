@@ -1,4 +1,4 @@
-// Helpers of the whole-game tests of the menus, windows and map: a headless game on a resource
+// What the whole-game tests of the menus, windows and mapshare: a headless game on a resource
 // folder that holds a few general texts, and taps on display objects as a finger makes them.
 #pragma once
 
