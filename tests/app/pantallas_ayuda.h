@@ -1,4 +1,4 @@
-// What the whole-game tests of the menus, windows and mapshare: a headless game on a resource
+// What the whole-game tests of the menus, windows and map share: a headless game on a resource
 // folder that holds a few general texts, and taps on display objects as a finger makes them.
 #pragma once
 
