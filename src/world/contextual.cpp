@@ -268,6 +268,8 @@ void MenuContextual::Coloca(float dx, std::optional<float> x, std::optional<floa
 }
 
 void MenuContextual::PosicionaMenuEnPantalla(float dx) {
+    // An item's menu stands on the panel, which the camera does not move.
+    if (esInventario_) return;
     Coloca(dx, std::nullopt, std::nullopt, nullptr);
 }
 

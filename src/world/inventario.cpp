@@ -369,6 +369,11 @@ int InventarioPanel::GetNumeroDeObjetos() const {
 }
 
 void InventarioPanel::EliminaObjeto(IDs id) {
+    if (!panel_) {
+        // Before the first build an item can only be in the save.
+        v_.RemoveObjetoInvBBDD(id);
+        return;
+    }
     ItemPtr it = PtrDe(Busca(id));
     if (!it) {
         for (auto e = enEspera_.begin(); e != enEspera_.end(); ++e) {
