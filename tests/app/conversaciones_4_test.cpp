@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/comic_ayuda.h"
 #include "app/juego.h"
 #include "core/carpeta_temporal.h"
 #include "platform/sdl/host.h"
@@ -379,6 +380,74 @@ TEST_F(Conversaciones4Juego, ThePlayMoneyBuysTheHook) {
     EXPECT_TRUE(Guardado(j(), IDs::ANZUELO));
     EXPECT_TRUE(Bloqueado(IDs::ANZUELO));
     EXPECT_TRUE(Recordado(j(), IDs::ANZUELO).bloqueado);
+}
+
+TEST_F(Conversaciones4Juego, TheFriendsFirstCallShowsThePhoneLessonOnceAndOnlyBeforeTheEndOfThePrologue) {
+    Entra(j(), h(), "Habitacion");
+    v().CreaContactoMovil("Colega", IDs::COLEGA, 143);
+    auto llamada = [&] {
+        v().MuestraMovil();
+        h().advance(1500);
+        v().RecibeLlamada(1);
+        EsperaConversacion(j(), h(), 3000);
+        return Sigue(j(), h());
+    };
+    EXPECT_EQ(llamada(), (std::vector<int>{143}));
+    EXPECT_FALSE(j().dialogos().ExisteDialogo());
+    EXPECT_TRUE(v().GetEstadoEvento(IDs::EVENTO_TUTORIAL_MVL, false));
+    // The lesson's window is up and holds touch until it closes; the phone has gone.
+    EXPECT_TRUE(j().ventanas().IsAbierto());
+    EXPECT_FALSE(j().movil().IsAbierto());
+    EXPECT_FALSE(v().IsTouchJuegoHabilitado());
+
+    // Once the lesson is known the call only ends, and touch comes back with the phone's close.
+    while (j().ventanas().IsAbierto()) {
+        j().ventanas().PulsaBotonContinuar();
+        h().advance(1500);
+    }
+    EXPECT_EQ(llamada(), (std::vector<int>{143}));
+    h().advance(1500);
+    EXPECT_FALSE(j().ventanas().IsAbierto());
+    EXPECT_TRUE(v().IsTouchJuegoHabilitado());
+
+    // Nor is it shown, the first time either, once the prologue is over.
+    v().SetEvento(IDs::EVENTO_TUTORIAL_MVL, false);
+    v().SetEvento(IDs::EVENTO_TERMINAR_INTRO, true);
+    EXPECT_EQ(llamada(), (std::vector<int>{143}));
+    h().advance(1500);
+    EXPECT_FALSE(j().ventanas().IsAbierto());
+    EXPECT_FALSE(v().GetEstadoEvento(IDs::EVENTO_TUTORIAL_MVL, false));
+    EXPECT_TRUE(v().IsTouchJuegoHabilitado());
+}
+
+TEST_F(Conversaciones4Juego, TheEndWalksWithTheFriendToTheLastHallThenTheComicAndTheCredits) {
+    Entra(j(), h(), "PasilloCine2");
+    v().ComienzaConversacion(203);
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{203}));
+    EXPECT_FALSE(v().IsTouchJuegoHabilitado());
+    const NodoObj inicio = j().personaje().getNodoActual();
+    // The friend speaks 3.5 s after the remark; the player has been walked up to him meanwhile.
+    EXPECT_GT(EsperaConversacion(j(), h(), 4000), 2000);
+    EXPECT_NE(j().personaje().getNodoActual(), inicio);
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{202}));
+    EXPECT_FALSE(v().IsTouchJuegoHabilitado());
+    h().advance(1000);
+    EXPECT_EQ(j().motor().GetNombreEscenarioActual(), "PasilloCine2");
+
+    // The last hall, whose build starts the bureaucrat's talk.
+    EsperaConversacion(j(), h(), 3000);
+    EXPECT_EQ(j().motor().GetNombreEscenarioActual(), "CineFinal");
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{192}));
+    EXPECT_FALSE(j().dialogos().ExisteDialogo());
+    ASSERT_TRUE(j().comic().IsComicAbierto());
+    ASSERT_TRUE(prueba::PasaComic(h(), j().comic()));
+    // "The End" on its card, then the credits roll up and lead to the main menu.
+    EXPECT_FALSE(j().creditos().Rodillo());
+    h().advance(5500);
+    EXPECT_TRUE(j().creditos().Rodillo());
+    EXPECT_FALSE(j().menu().ExisteMenuPrincipal());
+    for (int t = 0; t < 120 && !j().menu().ExisteMenuPrincipal(); ++t) h().advance(1000);
+    EXPECT_TRUE(j().menu().ExisteMenuPrincipal());
 }
 
 }  // namespace
