@@ -15,6 +15,7 @@ void CombinacionesGuiones::LanzaCombinacion(std::optional<int> numeroScript) {
                    (numeroScript ? std::to_string(*numeroScript) : std::string("nil")));
         return;
     }
+    if (observador_) observador_(*numeroScript);
     (*guion)(verbos_);
     log_.Linea("Combinacion OK");
 }

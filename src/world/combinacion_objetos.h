@@ -2,6 +2,7 @@
 // and runs one by number for the actions, drops and scene loads that name it.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "core/registro.h"
@@ -21,11 +22,14 @@ class CombinacionesGuiones final : public CombinacionObjetos {
     void LanzaCombinacion(std::optional<int> numeroScript) override;
 
     const TablaGuiones& tabla() const { return tabla_; }
+    // Told the number of every script that runs (the playtester counts the distinct ones).
+    void SetObservador(std::function<void(int)> observador) { observador_ = std::move(observador); }
 
   private:
     Verbos& verbos_;
     Registro& log_;
     TablaGuiones tabla_;
+    std::function<void(int)> observador_;
 };
 
 }  // namespace aventura

@@ -1,0 +1,69 @@
+// Plays a file of moves as a finger does: the whole game on a virtual clock, headless.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/juego.h"
+#include "movimientos.h"
+#include "platform/sdl/host.h"
+#include "sonda.h"
+
+namespace playtest {
+
+struct Ajustes {
+    std::string carpetaDatos;
+    int ancho = 1280, alto = 720;
+    std::string idioma = "en";
+    std::uint32_t semilla = 1;
+    std::string recursos;  // the resource folder
+};
+
+class Probador {
+  public:
+    explicit Probador(Ajustes a);
+    ~Probador();
+
+    // Plays every move; answers false at the first one that does not work, with the reason
+    // in Fallo().
+    bool Juega(const std::vector<Movimiento>& movimientos);
+    // Random taps, drags, back keys and pauses after the last move.
+    bool Azar(int cuantos);
+    const std::string& Fallo() const { return fallo_; }
+    std::string Resumen() const;
+
+  private:
+    void Arranca();
+    void Pierde();  // the process dies without any shut-down
+    bool Haz(const Movimiento& m);
+    // Lets the game run until it wants a decision; false when it never settles.
+    bool Asienta(const char* esperando);
+    void Avanza(double ms);
+    void Toca(Punto p);
+    void Arrastra(Punto desde, Punto hasta);
+    void Mueve(Punto desde, Punto hasta);
+    bool TraeAVista(const std::string& nombre, const char* que);
+    bool Telefono(const Movimiento& m);
+    bool TocaObjeto(const std::string& nombre, const char* que);
+    bool AccionSobre(const std::string& nombre, aventura::INF_OBJ accion);
+    bool AbreInventario();
+    bool CierraInventario();
+    bool Falla(const std::string& porque);
+    void Anota();
+
+    Ajustes a_;
+    std::unique_ptr<plat::Host> host_;
+    std::unique_ptr<aventura::Juego> juego_;
+    std::unique_ptr<Sonda> sonda_;
+    std::string fallo_;
+    const Movimiento* actual_ = nullptr;
+    int movimientos_ = 0;
+    bool traza_ = false;  // PLAYTEST_TRACE set: each move and the state after it go to stderr
+    std::set<std::string> escenas_;
+    std::set<int> conversaciones_;
+    std::set<int> guiones_;
+};
+
+}  // namespace playtest
