@@ -34,8 +34,8 @@ bool CaminaA(Verbos& v, IDs id, std::string_view error) {
     return true;
 }
 
-// The gang closes in, with the player hidden in the scuffle; he staggers out of it, says his
-// piece and wakes at the bar's door. The street's welcome is not given again.
+// The gang closes in, with the player hidden in the scuffle; he staggers out of it, remarks on
+// it and wakes at the bar's door. The street's welcome is not given again.
 void Paliza(Verbos& v) {
     v.Espera(kHastaPalizaMs, [&v] {
         v.PJSetVisible(false);
