@@ -125,6 +125,12 @@ const InfoAccion& AccionViva(Juego& j, IDs id, INF_OBJ tipo) {
     return *a;
 }
 
+// Whether the log tells of a sequence asked of an NPC that is not in the scene or lacks it.
+bool SecuenciaPerdida(Juego& j) {
+    return j.log().Contiene("ERROR: no encuentro el indice del NPC para lanzar la animacion") ||
+           j.log().Contiene("WARNING: el NPC no tiene la animacion");
+}
+
 bool Guardado(Juego& j, IDs id) {
     const auto guardados = j.estado().GetObjetosInvFromBBDD([](int) { return std::string(); });
     return std::any_of(guardados.begin(), guardados.end(),
@@ -255,6 +261,33 @@ TEST_F(Conversaciones3Juego, JohnnySendsTheCrewToTheBankAndBillyIsGoneFromTheMar
     EXPECT_FALSE(v().IsNpcEnEscenario(IDs::BILLY));
 }
 
+TEST_F(Conversaciones3Juego, ThePirateSailsOffWithoutThePortItemsAndTheBeachWelcomesOnArrival) {
+    Entra(j(), h(), "Puerto");
+    for (IDs id : {IDs::TIJERAS, IDs::NUEVO_CD, IDs::CANYA_PESCAR, IDs::PASTILLAS_PERRO}) Da(id);
+    v().ComienzaConversacion(97, IDs::PIRATA);
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{97}));
+    EXPECT_FALSE(j().dialogos().ExisteDialogo());
+    EXPECT_FALSE(v().IsTouchJuegoHabilitado());
+    ASSERT_TRUE(j().comic().IsComicAbierto());
+    // Nothing is left behind before the crossing is over.
+    EXPECT_TRUE(v().ExisteObjetoInventario(IDs::NUEVO_CD));
+
+    ASSERT_TRUE(prueba::PasaComic(h(), j().comic()));
+    for (int t = 0; t < 50 && j().motor().GetNombreEscenarioActual() != "Playa"; ++t) h().advance(100);
+    ASSERT_EQ(j().motor().GetNombreEscenarioActual(), "Playa");
+    for (IDs id : {IDs::TIJERAS, IDs::NUEVO_CD, IDs::CANYA_PESCAR}) {
+        EXPECT_FALSE(v().ExisteObjetoInventario(id)) << static_cast<int>(id);
+        EXPECT_FALSE(Guardado(j(), id)) << static_cast<int>(id);
+    }
+    EXPECT_TRUE(v().ExisteObjetoInventario(IDs::PASTILLAS_PERRO));
+    // The welcome stays pending until the guard's second word, so a resumed game meets it too.
+    auto pendiente = j().estado().GetCombCargaEscenario();
+    ASSERT_TRUE(pendiente);
+    EXPECT_EQ(pendiente->combinacion, 71);
+    EsperaConversacion(j(), h(), 5000);
+    EXPECT_EQ(j().dialogos().IDdiagActual(), 100);
+}
+
 TEST_F(Conversaciones3Juego, TheBeachArrivalRunsOnTimersAndTheGuardLooksAwayForFiveSeconds) {
     Entra(j(), h(), "Playa");
     // Stands for the pending welcome that the crossing stored; the chain clears it.
@@ -267,7 +300,9 @@ TEST_F(Conversaciones3Juego, TheBeachArrivalRunsOnTimersAndTheGuardLooksAwayForF
     EXPECT_TRUE(v().IsObjetoEscenarioBloqueado(IDs::EJECUTIVO_ACRIBILLADO));
 
     // The shot, then the body in place of the executive, then the guard's word.
+    j().log().Limpia();
     h().advance(750 + 2000 + 100);
+    EXPECT_FALSE(SecuenciaPerdida(j()));
     EXPECT_TRUE(v().IsObjetoEscenarioBloqueado(IDs::EJECUTIVO));
     EXPECT_FALSE(v().IsObjetoEscenarioBloqueado(IDs::EJECUTIVO_ACRIBILLADO));
     EXPECT_FALSE(j().dialogos().ExisteDialogo());
@@ -318,6 +353,41 @@ TEST_F(Conversaciones3Juego, TheVipCardOpensTheFarEndOfTheBeachForGood) {
     Entra(j(), h(), "Playa");
     EXPECT_EQ(NodosBloqueados(j()), 0);
     EXPECT_TRUE(AccionViva(j(), IDs::GUARDIA_ZONA_RICA, INF_OBJ::HABLAR).bloqueado);
+}
+
+TEST_F(Conversaciones3Juego, TheCinemaPairAndTheArtistActAsTheyTalkAndMoveOnToTheirNextTalks) {
+    Entra(j(), h(), "Cine");
+    j().log().Limpia();
+    v().ComienzaConversacion(103, IDs::TOBRIN);
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{103}));
+    EXPECT_FALSE(j().dialogos().ExisteDialogo());
+    EXPECT_FALSE(SecuenciaPerdida(j()));
+    EXPECT_EQ(ConversacionRecordada(j(), IDs::TOBRIN), 108);
+    EXPECT_EQ(ConversacionRecordada(j(), IDs::GALVO), 109);
+
+    Entra(j(), h(), "Museo");
+    j().log().Limpia();
+    v().ComienzaConversacion(116, IDs::ARTISTA);
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{116}));
+    EXPECT_EQ(ConversacionRecordada(j(), IDs::ARTISTA), 117);
+    v().ComienzaConversacion(117, IDs::ARTISTA);
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{117}));
+    EXPECT_EQ(Lista(j()), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Elige(j(), h(), 1), (std::vector<int>{117, 118}));
+    EXPECT_EQ(Lista(j()), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(v().GetEstadoEvento(IDs::EVENTO_CONOCIDO_ARTISTA, false));
+    EXPECT_EQ(Elige(j(), h(), 2), (std::vector<int>{118, 119}));
+    EXPECT_TRUE(v().GetEstadoEvento(IDs::EVENTO_CONOCIDO_ARTISTA, false));
+    EXPECT_EQ(Lista(j()), (std::vector<int>{1, 2}));
+    Elige(j(), h(), 1);
+    EXPECT_FALSE(j().dialogos().ExisteDialogo());
+    EXPECT_FALSE(SecuenciaPerdida(j()));
+
+    // Holding one of his works, the protagonist cannot ask the second question again.
+    Da(IDs::MOJON);
+    v().ComienzaConversacion(118, IDs::ARTISTA);
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{118}));
+    EXPECT_EQ(Lista(j()), (std::vector<int>{1, 3}));
 }
 
 TEST_F(Conversaciones3Juego, TheBeachBarmanServesWhatWasOrdered) {
