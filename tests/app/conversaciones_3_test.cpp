@@ -337,6 +337,23 @@ TEST_F(Conversaciones3Juego, TheBeachArrivalRunsOnTimersAndTheGuardLooksAwayForF
     EXPECT_FLOAT_EQ(guardia->xScale, mirada);
 }
 
+TEST_F(Conversaciones3Juego, ABodySearchedWhileTheGuardLooksAwayIsLeftAloneWhenHeTurnsBack) {
+    Entra(j(), h(), "Playa");
+    v().BloqueaObjeto(IDs::EJECUTIVO_ACRIBILLADO, false);
+    const auto guardia = v().GetInstanciaNPC(IDs::GUARDIA_ZONA_RICA);
+    ASSERT_TRUE(guardia);
+    const float mirada = guardia->xScale;
+    v().ComienzaConversacion(99, IDs::GUARDIA_ZONA_RICA);
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{99}));
+    Elige(j(), h(), 1);
+    ASSERT_FALSE(AccionViva(j(), IDs::EJECUTIVO_ACRIBILLADO, INF_OBJ::COGER).bloqueado);
+    // Searching the body takes it out of the scene, as its take action's script does.
+    v().BloqueaObjeto(IDs::EJECUTIVO_ACRIBILLADO, true);
+    h().advance(5000);
+    EXPECT_FALSE(AccionViva(j(), IDs::EJECUTIVO_ACRIBILLADO, INF_OBJ::COGER).bloqueado);
+    EXPECT_FLOAT_EQ(guardia->xScale, mirada);
+}
+
 TEST_F(Conversaciones3Juego, TheVipCardOpensTheFarEndOfTheBeachForGood) {
     Entra(j(), h(), "Playa");
     const int cerrados = NodosBloqueados(j());
