@@ -41,7 +41,7 @@ void GuionesMercado(TablaGuiones& t) {
             return;
         }
         const float h = robot->contentHeight(), w = robot->contentWidth();
-        const float x0 = robot->x, y0 = robot->y, r0 = robot->rotation;
+        const float x0 = robot->x, y0 = robot->y;
         if (!v.IsObjetoEscenarioBloqueado(IDs::CAJA_ROBOT3)) {
             const float x1 = x0 + h / 2, y1 = y0 - h / 12;
             v.MueveSprite(robot, {.x = x1, .y = y1, .rotation = 45.0f}, kPasoRobotMs, [&v, robot, x1, y1, h] {
@@ -51,8 +51,9 @@ void GuionesMercado(TablaGuiones& t) {
             return;
         }
         v.MueveSprite(robot, {.x = x0 + w / 10, .y = y0 - h / 20, .rotation = 15.0f}, kPasoRobotMs,
-                      [&v, robot, x0, y0, r0] {
-                          v.MueveSprite(robot, {.x = x0, .y = y0, .rotation = r0}, kPasoRobotMs,
+                      [&v, robot, x0, y0] {
+                          // Upright again, whatever tilt it had before the push.
+                          v.MueveSprite(robot, {.x = x0, .y = y0, .rotation = 0.0f}, kPasoRobotMs,
                                         [&v] { Habla(v, 181, IDs::ROBOT); });
                       });
     };
