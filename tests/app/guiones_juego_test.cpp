@@ -4,6 +4,7 @@
 // comic rebuilds the room with the flatmate's computer swapped.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ class DialogosEspia final : public Dialogos {
     }
     ~DialogosEspia() override { ranura_ = &real_; }
     std::vector<int> pedidas;
+    // Runs as a conversation is asked for, before the player shows it (and before any of its
+    // reactions can change the save).
+    std::function<void()> alPedir;
 
     void UpdateTiempoPalabra(int p) override { real_.UpdateTiempoPalabra(p); }
     void CreaBocadillo(const std::optional<std::string>& t, float x, float y, float an, float al, bool d,
@@ -49,6 +53,7 @@ class DialogosEspia final : public Dialogos {
     void onScrollBocadillo(const AnclaPJ& a) override { real_.onScrollBocadillo(a); }
     void MuestraPreguntas(int id, bool v, Orientacion lado, const AnclaPJ& a, bool m, bool inv) override {
         pedidas.push_back(id);
+        if (alPedir) alPedir();
         real_.MuestraPreguntas(id, v, lado, a, m, inv);
     }
     bool ExisteDialogo() const override { return real_.ExisteDialogo(); }
@@ -246,6 +251,12 @@ TEST(GuionesJuego, TheNewCdsComicRebuildsTheRoomWithTheComputerSwappedAndItsPend
     // Earlier in the story the CD was taken out of the flatmate's computer.
     p.v().BloqueaObjeto(IDs::PC_MAX, true);
     p.v().BloqueaObjeto(IDs::PC_MAX_SINCD, false);
+    // The talk that the pending script starts clears that script in one of its reactions, so
+    // what is stored is read as the talk is asked for.
+    std::optional<int> pendienteAlHablar;
+    dialogos.alPedir = [&] {
+        if (auto c = p.j->estado().GetCombCargaEscenario()) pendienteAlHablar = c->combinacion;
+    };
     p.Lanza(19);
     p.h->advance(2000);
     ASSERT_TRUE(p.j->comic().IsComicAbierto());
@@ -262,8 +273,7 @@ TEST(GuionesJuego, TheNewCdsComicRebuildsTheRoomWithTheComputerSwappedAndItsPend
     ASSERT_TRUE(p.Recordado(IDs::METRO) && p.Recordado(IDs::METRO_FIN));
     EXPECT_TRUE(p.Recordado(IDs::METRO)->bloqueado);
     EXPECT_FALSE(p.Recordado(IDs::METRO_FIN)->bloqueado);
-    ASSERT_TRUE(p.j->estado().GetCombCargaEscenario());
-    EXPECT_EQ(p.j->estado().GetCombCargaEscenario()->combinacion, 144);
+    EXPECT_EQ(pendienteAlHablar, 144);
     EXPECT_EQ(dialogos.pedidas, std::vector<int>{201});
 }
 

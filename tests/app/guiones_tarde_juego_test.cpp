@@ -370,7 +370,9 @@ TEST(GuionesTardeJuego, TheCorridorExitLeavesTheLastTalkPendingForTheNextScene) 
     ASSERT_GT(salida->x(), 0);
     ASSERT_LT(salida->x(), 1280);
     h->tap(salida->x(), salida->y());
-    h->advance(10000);
+    // Up to the build of the next scene; the talk started there goes on to the closing hall
+    // and replaces the stored script on its way, so the save is read at once.
+    for (double t = 0; t < 10000 && dialogos.pedidas.empty(); t += 50) h->advance(50);
     EXPECT_EQ(j.motor().GetNombreEscenarioActual(), "PasilloCine2");
     // The build of the new scene ran the stored script, which starts the last talk and leaves
     // itself stored for that talk to clear.
