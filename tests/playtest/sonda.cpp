@@ -62,10 +62,11 @@ bool Sonda::MenuPrincipalListo() const {
 
 bool Sonda::EscenaTomaToques() const {
     const auto& m = j_.motor();
-    return m.IsTouchJuegoHabilitado() && !m.nivelActual().isSecuenciaIngame && j_.personaje().IsPjParado() &&
-           !j_.personaje().IsAnimEnMarcha() && !m.AccionPendiente() && !j_.comic().IsComicAbierto() &&
-           !j_.ventanas().IsAbierto() && !j_.dialogos().ExisteDialogo() && !j_.movil().IsAbierto() &&
-           !j_.mapa().Abierto() && !j_.contextual().HayMenu();
+    // The in-game sequence flag lasts as long as the scene; it only lets scripted walks run.
+    return m.IsTouchJuegoHabilitado() && j_.personaje().IsPjParado() && !j_.personaje().IsAnimEnMarcha() &&
+           !m.AccionPendiente() && !j_.comic().IsComicAbierto() && !j_.ventanas().IsAbierto() &&
+           !j_.dialogos().ExisteDialogo() && !j_.movil().IsAbierto() && !j_.mapa().Abierto() &&
+           !j_.contextual().HayMenu();
 }
 
 bool Sonda::PreguntasVisibles() const {
