@@ -275,6 +275,15 @@ TEST(GuionesJuego, TheNewCdsComicRebuildsTheRoomWithTheComputerSwappedAndItsPend
     EXPECT_FALSE(p.Recordado(IDs::METRO_FIN)->bloqueado);
     EXPECT_EQ(pendienteAlHablar, 144);
     EXPECT_EQ(dialogos.pedidas, std::vector<int>{201});
+
+    // The talk clears the stored script before its last line, so it runs only once: no later
+    // build starts it again.
+    for (int t = 0; t < 60000 && p.j->dialogos().ExisteDialogo(); t += 100) p.h->advance(100);
+    ASSERT_FALSE(p.j->dialogos().ExisteDialogo());
+    EXPECT_FALSE(p.j->estado().GetCombCargaEscenario());
+    p.Entra("Rellano");
+    p.Entra("Habitacion");
+    EXPECT_EQ(dialogos.pedidas, std::vector<int>{201});
 }
 
 }  // namespace

@@ -370,17 +370,39 @@ TEST(GuionesTardeJuego, TheCorridorExitLeavesTheLastTalkPendingForTheNextScene) 
     ASSERT_GT(salida->x(), 0);
     ASSERT_LT(salida->x(), 1280);
     h->tap(salida->x(), salida->y());
-    // Up to the build of the next scene; the talk started there goes on to the closing hall
-    // and replaces the stored script on its way, so the save is read at once.
-    for (double t = 0; t < 10000 && dialogos.pedidas.empty(); t += 50) h->advance(50);
+    // The talks that follow carry the story on by themselves, so each step is read as it comes.
+    auto hasta = [&](auto listo) {
+        for (int t = 0; t < 60000 && !listo(); t += 50) h->advance(50);
+        return listo();
+    };
+    ASSERT_TRUE(hasta([&] { return !dialogos.pedidas.empty(); }));
     EXPECT_EQ(j.motor().GetNombreEscenarioActual(), "PasilloCine2");
     // The build of the new scene ran the stored script, which starts the last talk and leaves
-    // itself stored for that talk to clear.
+    // itself stored.
     EXPECT_EQ(dialogos.pedidas, std::vector<int>{203});
     auto pendiente = j.estado().GetCombCargaEscenario();
     ASSERT_TRUE(pendiente);
     EXPECT_EQ(pendiente->combinacion, 147);
     EXPECT_FALSE(pendiente->nombreEscenario);
+
+    // Its one line walks the player towards the friend, who then talks; the stored script is
+    // still the corridor's while he does.
+    ASSERT_TRUE(hasta([&] { return dialogos.pedidas.size() > 1; }));
+    EXPECT_EQ(dialogos.pedidas, (std::vector<int>{203, 202}));
+    EXPECT_EQ(j.motor().GetNombreEscenarioActual(), "PasilloCine2");
+    pendiente = j.estado().GetCombCargaEscenario();
+    ASSERT_TRUE(pendiente);
+    EXPECT_EQ(pendiente->combinacion, 147);
+
+    // The friend's last line leads to the closing hall with its own script stored in place of
+    // the corridor's, and that script starts the official's talk there.
+    ASSERT_TRUE(hasta([&] { return dialogos.pedidas.size() > 2; }));
+    EXPECT_EQ(dialogos.pedidas, (std::vector<int>{203, 202, 192}));
+    EXPECT_EQ(j.motor().GetNombreEscenarioActual(), "CineFinal");
+    pendiente = j.estado().GetCombCargaEscenario();
+    ASSERT_TRUE(pendiente);
+    EXPECT_EQ(pendiente->combinacion, 136);
+    EXPECT_EQ(pendiente->nombreEscenario, "CineFinal");
 }
 
 TEST(GuionesTardeJuego, TheClosingHallOpensWithTheOfficialsTalk) {
