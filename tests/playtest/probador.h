@@ -33,6 +33,9 @@ class Probador {
     bool Azar(int cuantos);
     const std::string& Fallo() const { return fallo_; }
     std::string Resumen() const;
+    // The distinct puzzle scripts and conversations met so far.
+    const std::set<int>& Guiones() const { return guiones_; }
+    const std::set<int>& Conversaciones() const { return conversaciones_; }
 
   private:
     void Arranca();
