@@ -292,10 +292,13 @@ bool Probador::Haz(const Movimiento& m) {
             host_->touch(item->x, item->y, plat::Phase::Began);
             Avanza(kPasoMs);
             Punto aqui = *item;
-            const Punto fuera{a_.ancho * 0.6f, a_.alto * 0.5f};
+            // Past the panel's right edge, where the panel slides away.
+            const float borde = juego_->inventario().AnchoFondo();
+            const Punto fuera{std::min(a_.ancho - 2.0f, std::max(a_.ancho * 0.6f, borde + a_.ancho * 0.05f)),
+                              a_.alto * 0.5f};
             Mueve(aqui, fuera);
             Avanza(aventura::InventarioPanel::kMsDeslizar + 200);
-            auto destino = sonda_->Objeto(m.b);
+            auto destino = sonda_->PuntoSoltar(m.b);
             if (!destino) {
                 host_->touch(fuera.x, fuera.y, plat::Phase::Ended);
                 Avanza(kPasoMs);

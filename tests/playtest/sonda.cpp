@@ -181,6 +181,22 @@ std::string Sonda::QueCubre(const std::string& nombre) const {
     return s.str();
 }
 
+std::optional<Punto> Sonda::PuntoSoltar(const std::string& nombre) const {
+    // A dropped item goes to the first object in the scene's list whose box holds the point, so
+    // the aim is a part of the box that no earlier object's box overlaps.
+    auto o = BuscaObjeto(j_, nombre);
+    if (!o || !o->vista || o->bloqueado) return std::nullopt;
+    const auto b = o->vista->contentBounds();
+    static constexpr float kOrden[] = {0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.1f, 0.9f, 0.03f, 0.97f};
+    for (float fy : kOrden)
+        for (float fx : kOrden) {
+            const float x = b.xMin + b.width() * fx, y = b.yMin + b.height() * fy;
+            if (x < 0 || y < 0 || x >= Ancho() || y >= Alto()) continue;
+            if (j_.objetos().QueObjetoDebajo(x, y) == o) return Punto{x, y};
+        }
+    return std::nullopt;
+}
+
 bool Sonda::Bloqueado(const std::string& nombre) const {
     auto o = BuscaObjeto(j_, nombre);
     return o && o->bloqueado;

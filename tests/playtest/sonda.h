@@ -54,7 +54,8 @@ class Sonda {
     std::optional<Punto> Contacto(const std::string& idNpc) const;
     std::optional<Punto> BotonPista() const;
     bool Bloqueado(const std::string& nombre) const;
-    std::string QueCubre(const std::string& nombre) const;  // what takes a tap at its centre
+    std::optional<Punto> PuntoSoltar(const std::string& nombre) const;  // where a drop reaches it
+    std::string QueCubre(const std::string& nombre) const;              // what takes a tap at its centre
 
     bool Tiene(const std::string& id) const;
     bool Evento(const std::string& id) const;
