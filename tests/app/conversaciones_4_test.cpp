@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/comic_ayuda.h"
@@ -380,6 +381,48 @@ TEST_F(Conversaciones4Juego, ThePlayMoneyBuysTheHook) {
     EXPECT_TRUE(Guardado(j(), IDs::ANZUELO));
     EXPECT_TRUE(Bloqueado(IDs::ANZUELO));
     EXPECT_TRUE(Recordado(j(), IDs::ANZUELO).bloqueado);
+}
+
+TEST_F(Conversaciones4Juego, BillsMoodFollowsTheLatestDrinkAndTheCalmBillHandsOverThePhoto) {
+    Entra(j(), h(), "PasilloTrabajo");
+    // {calm, frantic}: the two moods are temporary events, and only the latest drink counts.
+    auto animo = [&] {
+        return std::pair{v().GetEstadoEvento(IDs::EVENTO_LOCO_CALMADO, false, true),
+                         v().GetEstadoEvento(IDs::EVENTO_LOCO_FRENETICO, false, true)};
+    };
+    struct Bebida {
+        IDs vaso;
+        int conversacion;
+        std::pair<bool, bool> queda;
+    };
+    for (const Bebida& b :
+         {Bebida{IDs::VASO_CON_TE, 154, {true, false}}, Bebida{IDs::VASO_CON_CAFE, 153, {false, true}},
+          Bebida{IDs::VASO_CON_TE, 154, {true, false}}}) {
+        SCOPED_TRACE(b.conversacion);
+        Da(b.vaso);
+        v().ComienzaConversacion(b.conversacion, IDs::LOCO_TRABAJO);
+        EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{b.conversacion}));
+        EXPECT_FALSE(v().ExisteObjetoInventario(b.vaso));
+        EXPECT_EQ(animo(), b.queda);
+    }
+
+    // The camera for the calm Bill: the photo from his desk goes straight into the inventory.
+    ASSERT_TRUE(Bloqueado(IDs::FOTO));
+    v().ComienzaConversacion(155, IDs::LOCO_TRABAJO);
+    EXPECT_EQ(Sigue(j(), h()), (std::vector<int>{155}));
+    EXPECT_TRUE(v().ExisteObjetoInventario(IDs::FOTO));
+    EXPECT_TRUE(Guardado(j(), IDs::FOTO));
+    EXPECT_TRUE(Bloqueado(IDs::FOTO));
+    EXPECT_TRUE(v().GetEstadoEvento(IDs::EVENTO_FOTO_OK, false));
+    EXPECT_TRUE(v().GetEstadoEvento(IDs::EVENTO_CAMARA_ROBADA, false));
+    EXPECT_EQ(v().GetPistas().pistaBloqueada, 40);
+    // The mechanic is in another scene: his remembered talk is the new one.
+    const auto& info = Recordado(j(), IDs::MECANICO).info;
+    ASSERT_TRUE(info);
+    auto hablar = std::find_if(info->begin(), info->end(),
+                               [](const InfoMemoria& m) { return m.accion == INF_OBJ::HABLAR; });
+    ASSERT_NE(hablar, info->end());
+    EXPECT_EQ(hablar->IDdiag, 92);
 }
 
 TEST_F(Conversaciones4Juego, TheFriendsFirstCallShowsThePhoneLessonOnceAndOnlyBeforeTheEndOfThePrologue) {
