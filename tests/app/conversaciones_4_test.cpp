@@ -1,7 +1,7 @@
 // The later conversations played through the real game on a headless host: the cinema queue,
 // the pet seller's search, the policeman and the camera, the beating in the second street, the
-// waitress's date, the boss's report and the port's hook. What their reactions do to the live
-// scene, the inventory and the save, and how their timed chains run.
+// waitress's date, the boss's report, the port's hook and Bill's moods. What their reactions do
+// to the live scene, the inventory and the save, and how their timed chains run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
