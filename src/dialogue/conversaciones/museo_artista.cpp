@@ -6,7 +6,8 @@ namespace aventura {
 
 namespace {
 
-// The artist stops his idle loop and gets down to work; the next line lets him loop again.
+// The artist stops his idle loop and gets down to work; a later line, or the end of the talk,
+// lets him loop again.
 void ArtistaTrabaja(Verbos& v) {
     v.PausaAnim(IDs::ARTISTA);
     v.LanzaAnimacion(IDs::ARTISTA, "cagando");

@@ -11,7 +11,7 @@ namespace {
 constexpr double kHastaElDisparo = 750;
 constexpr double kDuracionDisparo = 2000;
 constexpr double kHastaSegundaCharla = 1000;
-constexpr double kHastaTercerCharla = 2500;
+constexpr double kHastaTerceraCharla = 2500;
 // How long the guard keeps looking the other way.
 constexpr double kGuardiaDistraido = 5000;
 
@@ -99,7 +99,7 @@ void ConversacionesPlayaGuardia(TablaDialogos& d) {
                                           v.enlaces().log->Linea(
                                               "ERROR: plantilladialogos - error al mover a Max manualmente");
                                       }
-                                      v.Espera(kHastaTercerCharla, [&v] {
+                                      v.Espera(kHastaTerceraCharla, [&v] {
                                           v.BorraCombCargaEscenario();
                                           v.ComienzaConversacion(99, IDs::GUARDIA_ZONA_RICA);
                                       });
