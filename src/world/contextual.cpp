@@ -322,11 +322,15 @@ void MenuContextual::EjecutaIcono(std::size_t indice, bool esInventario, float x
             v_.MuestraTextoPJ(texto);
             if (icono.usarID && !icono.bloqueado) v_.LanzaCombinacionObj(*icono.usarID);
             pulsado_ = true;
-        } else if (!enMarcha) {
-            obj->accion = icono.accion;
-            // A new choice on the object replaces an item dropped on it earlier.
-            obj->combPendiente.reset();
-            v_.SetObjetoActual(obj);
+        } else {
+            if (!enMarcha) {
+                obj->accion = icono.accion;
+                // A new choice on the object replaces an item dropped on it earlier.
+                obj->combPendiente.reset();
+                v_.SetObjetoActual(obj);
+            }
+            // The press counts as a tap all the same: the walk handler refuses it while an
+            // action runs, and the next tap it takes shows no hint markers.
             pulsado_ = true;
             v_.Tocar(ToqueSimulado{.x = x, .y = y}, false, true);
         }

@@ -153,8 +153,10 @@ void InventarioPanel::SetVisible(bool visible) {
 }
 
 bool InventarioPanel::isTocandoInventario(float x, float) const {
+    // Once the panel is out at all, everything left of its full width counts as the panel,
+    // wherever it stands in its slide.
     if (!panel_ || panel_->x <= 0) return false;
-    return x < panel_->x + B_ * kParteVisible;
+    return x < B_;
 }
 
 void InventarioPanel::MuestraInventario(bool abrir) {

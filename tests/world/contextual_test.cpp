@@ -215,6 +215,8 @@ TEST(Contextual, AWalkingPressDuringARunningActionLeavesThatActionAlone) {
     ASSERT_TRUE(m.personaje.IsAnimEnMarcha());
     EXPECT_EQ(m.personaje.getObjetoActual(), papelera);
     EXPECT_FALSE(std::holds_alternative<INF_OBJ>(jabon->accion));
+    // The refused press still keeps the next tap from marking hints.
+    EXPECT_TRUE(m.contextual.IsPulsado());
     m.b.Frames(60);
     EXPECT_TRUE(m.inventario.ExisteObjetoInventario(IDs::PAPELERA));
     EXPECT_TRUE(m.guiones.lanzados.empty());

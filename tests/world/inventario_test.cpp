@@ -39,7 +39,13 @@ TEST(Inventario, ItSlidesOpenAndTheHandleDecidesByHowFarItWasPulled) {
     const float B = inv.AnchoFondo();
     inv.MuestraInventario(true);
     EXPECT_TRUE(inv.IsInventarioAbierto());
-    m.b.Avanza(1000);
+    EXPECT_FALSE(inv.isTocandoInventario(10, 0));  // not out yet
+    // Halfway out, a point past its edge but within its full width is on the panel.
+    m.b.Avanza(100);
+    ASSERT_LT(inv.Panel()->x + B / 14, B * 0.6f);
+    EXPECT_TRUE(inv.isTocandoInventario(B - 5, 0));
+    EXPECT_FALSE(inv.isTocandoInventario(B + 5, 0));
+    m.b.Avanza(900);
     EXPECT_FLOAT_EQ(inv.Panel()->x, B * 13 / 14);
     inv.MuestraInventario(false);
     m.b.Avanza(1000);
