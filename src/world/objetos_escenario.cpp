@@ -69,16 +69,20 @@ void ObjetosEscenarioVivos::New(const std::vector<ObjetoEscenarioCat>& objetos, 
             caja = plat::newImage(std::string(Constantes::ESCENARIOS) + *cat.nombreImg, *cat.tamX, *cat.tamY);
         } else {
             auto r = plat::newRect(*cat.tamX, *cat.tamY);
-            if (Constantes::DEBUG) {
-                r->fill = cat.isContinuaEscenario ? plat::Color{255, 150, 25, 130}
-                                                  : plat::Color{140, 200, 140, 175};
-            } else {
+            if (Constantes::DEBUG)
+                r->fill = plat::Color{140, 200, 140, 175};
+            else
                 r->alpha = 0;
-            }
             r->hitTestInvisible = true;
             caja = r;
         }
         grupo->insert(caja);
+        if (Constantes::DEBUG && cat.isContinuaEscenario) {
+            // A debug build shows where every exit lies, whatever its picture.
+            auto capaSalida = plat::newRect(*cat.tamX, *cat.tamY);
+            capaSalida->fill = plat::Color{255, 150, 25, 130};
+            grupo->insert(capaSalida);
+        }
 
         const bool esSalida = cat.isContinuaEscenario && cat.nombrePulsado;
         std::shared_ptr<plat::Image> marca;
