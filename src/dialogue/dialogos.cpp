@@ -370,10 +370,12 @@ void dialogos::Destroy() {
     }
     noActivarListeners_ = false;
     mantenerInventario_ = false;
+    // The conversation still counts as current while the phone closes; the phone's own cancel
+    // then finds no text on screen and leaves it alone.
     const bool cerrarMovil = desdeMovil_;
     desdeMovil_ = false;
-    IDdiagActual_.reset();
     if (cerrarMovil) v_.DestroyMovil();
+    IDdiagActual_.reset();
 }
 
 }  // namespace aventura
