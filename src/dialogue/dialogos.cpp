@@ -66,7 +66,9 @@ bool dialogos::Ejecuta(const Reaccion& r, std::optional<int>* resultado) {
 
 void dialogos::MuestraPreguntas(int idDiag, bool crearVentana, Orientacion ladoPJ, const AnclaPJ& ancla,
                                 bool desdeMovil, bool mantenerInventario) {
-    Muestra(idDiag, crearVentana, ladoPJ, ancla, desdeMovil, mantenerInventario);
+    // The engine hands over 0 when its caller named no conversation.
+    const std::optional<int> pedido = idDiag >= 1 ? std::optional<int>(idDiag) : std::nullopt;
+    Muestra(pedido, crearVentana, ladoPJ, ancla, desdeMovil, mantenerInventario);
 }
 
 void dialogos::Muestra(std::optional<int> idDiag, bool crearVentana, std::optional<Orientacion> ladoPJ,

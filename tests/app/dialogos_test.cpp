@@ -331,6 +331,11 @@ TEST(Dialogos, WhatCannotBeShownEndsTheConversationAndGivesTouchBack) {
     EXPECT_TRUE(p.j->log().Contiene("refIDdiag: 150"));
     EXPECT_FALSE(p.d().ExisteDialogo());
     EXPECT_TRUE(p.Touch());
+    // A talk that names no conversation at all.
+    p.v().ComienzaConversacion(std::nullopt);
+    EXPECT_TRUE(p.j->log().Contiene("refIDdiag: nil\tIDdiag: nil"));
+    EXPECT_FALSE(p.d().ExisteDialogo());
+    EXPECT_TRUE(p.Touch());
     // Later conversations are not dropped.
     p.v().ComienzaConversacion(6);
     // Two lines with no text are passed over; the third falls back to Spanish.
