@@ -15,16 +15,20 @@ constexpr const char* kFuenteNombre = "Minya Nouvelle";
 
 const std::array<SeccionCreditos, 10>& CreditosJuego::Secciones() {
     static const std::array<SeccionCreditos, 10> tabla = {{
-        {573, {"Marta Lezcano"}},
-        {574, {"Iker Albizu"}},
-        {575, {"Marta Lezcano"}},
-        {576, {"Nuria Solsona"}},
-        {577, {"Pablo Requena"}},
-        {578, {"Iker Albizu", "Nuria Solsona", "Dario Velasco"}},
-        {579, {"Pablo Requena", "Lucia Ferrandis"}},
-        {580, {"Dario Velasco", "Lucia Ferrandis"}},
-        {581, {"Tomas Urquijo"}},
-        {582, {"Elena Garmendia", "Sergio Lafuente", "Ana Berrocal", "Raul Iturbe", "Clara Mendaro"}},
+        // The roles go to the game's own cast; the last section thanks the open projects that
+        // the game stands on.
+        {573, {"Mr Haber, who takes the credit"}},
+        {574, {"Inspector Llanos, who read the statements"}},
+        {575, {"Rufo, with a crowbar"}},
+        {576, {"Aurelio Vane"}},
+        {577, {"Fermín's jukebox"}},
+        {578, {"Nintenbob", "Warrio", "the security robot"}},
+        {579, {"Old Tadeo", "Marisol"}},
+        {580, {"Max", "Teo"}},
+        {581, {"Señor Cortés, at a reasonable rate"}},
+        {582,
+         {"SDL and OpenAL Soft", "libsndfile and Box2D", "SQLite", "GoogleTest",
+          "Comic Neue, Yanone Kaffeesatz and League Spartan"}},
     }};
     return tabla;
 }

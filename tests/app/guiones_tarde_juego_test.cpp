@@ -370,9 +370,11 @@ TEST(GuionesTardeJuego, TheCorridorExitLeavesTheLastTalkPendingForTheNextScene) 
     ASSERT_GT(salida->x(), 0);
     ASSERT_LT(salida->x(), 1280);
     h->tap(salida->x(), salida->y());
-    // The talks that follow carry the story on by themselves, so each step is read as it comes.
+    // The talks that follow carry the story on by themselves, so each step is read as it comes;
+    // with the real texts a talk of a dozen lines runs well over a minute.
+    constexpr int kEsperaMaxima = 300000;
     auto hasta = [&](auto listo) {
-        for (int t = 0; t < 60000 && !listo(); t += 50) h->advance(50);
+        for (int t = 0; t < kEsperaMaxima && !listo(); t += 50) h->advance(50);
         return listo();
     };
     ASSERT_TRUE(hasta([&] { return !dialogos.pedidas.empty(); }));
