@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/conversacion_ayuda.h"
 #include "app/juego.h"
 #include "core/carpeta_temporal.h"
 #include "platform/sdl/host.h"
@@ -17,93 +18,9 @@ namespace aventura {
 namespace {
 
 using prueba::CarpetaTemporal;
+using namespace prueba;
 
 constexpr double kLogoMs = 7000;
-
-// A resource folder whose only files are short conversation texts, so that every question and
-// line has something to show.
-class Recursos {
-  public:
-    Recursos() {
-        std::filesystem::create_directories(carpeta_ / "Textos");
-        std::string tsv;
-        for (int id = 1; id <= NUM_TEXTOS_DIALOGO; ++id)
-            tsv += std::to_string(id) + "\tt" + std::to_string(id) + "\n";
-        carpeta_.Escribe("Textos/dialogos_english.tsv", tsv);
-    }
-    std::string str() const { return carpeta_.str() + "/"; }
-
-  private:
-    CarpetaTemporal carpeta_;
-};
-
-std::unique_ptr<plat::Host> Anfitrion(const CarpetaTemporal& datos, const Recursos& recursos) {
-    plat::HostOptions o;
-    o.width = 1280;
-    o.height = 720;
-    o.headless = true;
-    o.silent = true;
-    o.seed = 7;
-    o.language = "en";
-    o.dataFolder = datos.str();
-    o.resourceFolder = recursos.str();
-    return plat::newHost(o);
-}
-
-// Leaves the main menu and builds a scene at once, as the opening cover of a continued game does.
-void Entra(Juego& j, plat::Host& h, const std::string& escena) {
-    if (j.menu().ExisteMenuPrincipal()) j.menu().PreDestroy(nullptr, false, false);
-    j.motor().CambiarNivel(escena);
-    h.advance(200);
-    ASSERT_EQ(j.motor().GetNombreEscenarioActual(), escena);
-}
-
-// Lets the texts run out one after another until the conversation shows its list or ends;
-// answers the conversations it went through, in order.
-std::vector<int> Sigue(Juego& j, plat::Host& h) {
-    std::vector<int> vistas;
-    auto& d = j.dialogos();
-    for (int paso = 0; paso < 2000; ++paso) {
-        if (auto id = d.IDdiagActual(); id && (vistas.empty() || vistas.back() != *id)) vistas.push_back(*id);
-        if (!d.ExisteDialogo() || d.IsPreguntasMostrandose()) break;
-        h.advance(100);
-    }
-    // The list fades in before it is tapped.
-    h.advance(600);
-    return vistas;
-}
-
-// The indices of the questions on the list, top first.
-std::vector<int> Lista(Juego& j) {
-    std::vector<int> r;
-    for (const auto& item : j.dialogos().lista().Items()) r.push_back(item.indice);
-    return r;
-}
-
-// Taps question n of the list (counted in its conversation) and waits out the item's pulse.
-bool Pulsa(Juego& j, plat::Host& h, int n) {
-    const auto items = j.dialogos().lista().Items();
-    auto it = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i.indice == n; });
-    if (it == items.end()) {
-        ADD_FAILURE() << "question " << n << " is not on the list";
-        return false;
-    }
-    h.tap(it->x, it->y);
-    h.advance(600);
-    return true;
-}
-
-// Taps question n and plays on.
-std::vector<int> Elige(Juego& j, plat::Host& h, int n) {
-    if (!Pulsa(j, h, n)) return {};
-    return Sigue(j, h);
-}
-
-const ObjetoMemoria& Recordado(Juego& j, IDs id) {
-    const ObjetoMemoria* m = j.estado().GetObjetoMemoria(id);
-    if (!m) throw std::runtime_error("nothing remembered of object " + std::to_string(static_cast<int>(id)));
-    return *m;
-}
 
 // The remembered blocked flag of one action, if the memory holds it.
 std::optional<bool> AccionRecordada(Juego& j, IDs id, INF_OBJ accion) {

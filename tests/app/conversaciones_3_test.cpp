@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/comic_ayuda.h"
+#include "app/conversacion_ayuda.h"
 #include "app/juego.h"
 #include "core/carpeta_temporal.h"
 #include "platform/sdl/host.h"
@@ -19,93 +20,9 @@ namespace aventura {
 namespace {
 
 using prueba::CarpetaTemporal;
+using namespace prueba;
 
 constexpr double kLogoMs = 7000;
-
-// A resource folder whose only files are short conversation texts, so that every question and
-// line has something to show.
-class Recursos {
-  public:
-    Recursos() {
-        std::filesystem::create_directories(carpeta_ / "Textos");
-        std::string tsv;
-        for (int id = 1; id <= NUM_TEXTOS_DIALOGO; ++id)
-            tsv += std::to_string(id) + "\tt" + std::to_string(id) + "\n";
-        carpeta_.Escribe("Textos/dialogos_english.tsv", tsv);
-    }
-    std::string str() const { return carpeta_.str() + "/"; }
-
-  private:
-    CarpetaTemporal carpeta_;
-};
-
-std::unique_ptr<plat::Host> Anfitrion(const CarpetaTemporal& datos, const Recursos& recursos) {
-    plat::HostOptions o;
-    o.width = 1280;
-    o.height = 720;
-    o.headless = true;
-    o.silent = true;
-    o.seed = 7;
-    o.language = "en";
-    o.dataFolder = datos.str();
-    o.resourceFolder = recursos.str();
-    return plat::newHost(o);
-}
-
-// Leaves the main menu and builds a scene at once, as the opening cover of a continued game does.
-void Entra(Juego& j, plat::Host& h, const std::string& escena) {
-    if (j.menu().ExisteMenuPrincipal()) j.menu().PreDestroy(nullptr, false, false);
-    j.motor().CambiarNivel(escena);
-    h.advance(200);
-    ASSERT_EQ(j.motor().GetNombreEscenarioActual(), escena);
-}
-
-// Lets the texts run out one after another until the conversation shows its list or ends;
-// answers the conversations it went through, in order.
-std::vector<int> Sigue(Juego& j, plat::Host& h) {
-    std::vector<int> vistas;
-    auto& d = j.dialogos();
-    for (int paso = 0; paso < 2000; ++paso) {
-        if (auto id = d.IDdiagActual(); id && (vistas.empty() || vistas.back() != *id)) vistas.push_back(*id);
-        if (!d.ExisteDialogo() || d.IsPreguntasMostrandose()) break;
-        h.advance(100);
-    }
-    // The list fades in before it is tapped.
-    h.advance(600);
-    return vistas;
-}
-
-// The indices of the questions on the list, top first.
-std::vector<int> Lista(Juego& j) {
-    std::vector<int> r;
-    for (const auto& item : j.dialogos().lista().Items()) r.push_back(item.indice);
-    return r;
-}
-
-// Taps question n of the list (counted in its conversation) and plays on.
-std::vector<int> Elige(Juego& j, plat::Host& h, int n) {
-    const auto items = j.dialogos().lista().Items();
-    auto it = std::find_if(items.begin(), items.end(), [&](const auto& i) { return i.indice == n; });
-    if (it == items.end()) {
-        ADD_FAILURE() << "question " << n << " is not on the list";
-        return {};
-    }
-    h.tap(it->x, it->y);
-    // The item's press animation runs before the list goes and the question is said.
-    for (int t = 0; t < 20 && j.dialogos().IsPreguntasMostrandose(); ++t) h.advance(100);
-    return Sigue(j, h);
-}
-
-// Lets time pass until a conversation is under way, at most maxMs.
-void EsperaConversacion(Juego& j, plat::Host& h, double maxMs) {
-    for (double t = 0; t < maxMs && !j.dialogos().ExisteDialogo(); t += 100) h.advance(100);
-}
-
-const ObjetoMemoria& Recordado(Juego& j, IDs id) {
-    const ObjetoMemoria* m = j.estado().GetObjetoMemoria(id);
-    if (!m) throw std::runtime_error("nothing remembered of object " + std::to_string(static_cast<int>(id)));
-    return *m;
-}
 
 // The conversation that the remembered talk action of an NPC opens, if any.
 std::optional<int> ConversacionRecordada(Juego& j, IDs id) {
@@ -116,25 +33,10 @@ std::optional<int> ConversacionRecordada(Juego& j, IDs id) {
     return std::nullopt;
 }
 
-// The first action of a kind of a live object of the current scene.
-const InfoAccion& AccionViva(Juego& j, IDs id, INF_OBJ tipo) {
-    auto o = j.verbos().GetObjetoEscenario(id);
-    if (!o) throw std::runtime_error("object not in the scene: " + std::to_string(static_cast<int>(id)));
-    const InfoAccion* a = o->Entrada(tipo);
-    if (!a) throw std::runtime_error("object without that action: " + std::to_string(static_cast<int>(id)));
-    return *a;
-}
-
 // Whether the log tells of a sequence asked of an NPC that is not in the scene or lacks it.
 bool SecuenciaPerdida(Juego& j) {
     return j.log().Contiene("ERROR: no encuentro el indice del NPC para lanzar la animacion") ||
            j.log().Contiene("WARNING: el NPC no tiene la animacion");
-}
-
-bool Guardado(Juego& j, IDs id) {
-    const auto guardados = j.estado().GetObjetosInvFromBBDD([](int) { return std::string(); });
-    return std::any_of(guardados.begin(), guardados.end(),
-                       [&](const ObjetoInventario& o) { return o.ID == id; });
 }
 
 int NodosBloqueados(Juego& j) {
