@@ -4,16 +4,12 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 
-#include "core/textos.h"
-#include "dialogue/plantilla_dialogos.h"
 #include "probador.h"
-#include "screens/comics/comics.h"
 
 namespace {
 
@@ -46,31 +42,6 @@ fs::path CarpetaNueva(const std::string& que) {
     }
 }
 
-// The built resource folder, with numbered stand-ins for any English table not written yet, as
-// the playtester's own front end lays it out: a question without text is left out of its list.
-void PreparaRecursos(const fs::path& origen, const fs::path& destino) {
-    std::error_code ec;
-    if (fs::is_directory(origen, ec))
-        for (const auto& e : fs::directory_iterator(origen))
-            if (e.path().filename() != "Textos")
-                fs::create_directory_symlink(e.path(), destino / e.path().filename());
-    const auto textos = destino / "Textos";
-    fs::create_directory(textos);
-    if (fs::is_directory(origen / "Textos", ec))
-        for (const auto& e : fs::directory_iterator(origen / "Textos"))
-            fs::create_symlink(e.path(), textos / e.path().filename());
-    const std::pair<const char*, int> tablas[] = {
-        {"EN_textosPJ.tsv", aventura::NUM_TEXTOS_PJ},
-        {"dialogos_english.tsv", aventura::NUM_TEXTOS_DIALOGO},
-        {"comicEN.tsv", aventura::comics::NUM_TEXTOS_COMIC},
-    };
-    for (const auto& [nombre, cuantos] : tablas) {
-        if (fs::exists(textos / nombre)) continue;
-        std::ofstream f(textos / nombre);
-        for (int i = 1; i <= cuantos; ++i) f << i << "\t[" << i << "]\n";
-    }
-}
-
 struct Jugado {
     std::set<int> guiones, conversaciones;
 };
@@ -78,12 +49,10 @@ struct Jugado {
 // Plays one file of moves on a fresh save, at 1280x720.
 void Juega(const std::string& archivo, Jugado& total) {
     const auto datos = CarpetaNueva("datos");
-    const auto recursos = CarpetaNueva("recursos");
-    PreparaRecursos(fs::path(AVENTURA_BUILD_DIR) / "assets", recursos);
     {
         playtest::Ajustes a;
         a.carpetaDatos = datos.string();
-        a.recursos = recursos.string() + "/";
+        a.recursos = (fs::path(AVENTURA_BUILD_DIR) / "assets").string() + "/";
         playtest::Probador p(a);
         const bool bien =
             p.Juega(playtest::LeeArchivo(std::string(AVENTURA_SOURCE_DIR) + "/tests/playtest/" + archivo));
@@ -92,7 +61,6 @@ void Juega(const std::string& archivo, Jugado& total) {
         total.conversaciones.insert(p.Conversaciones().begin(), p.Conversaciones().end());
     }
     fs::remove_all(datos);
-    fs::remove_all(recursos);
 }
 
 // Every number from 1 to the last must be met unless the table says why not; one that the table

@@ -5,15 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
 
-#include "core/textos.h"
-#include "dialogue/plantilla_dialogos.h"
 #include "probador.h"
-#include "screens/comics/comics.h"
 
 namespace {
 
@@ -28,34 +24,6 @@ std::filesystem::path CarpetaNueva(const std::string& que) {
     for (int i = 0;; ++i) {
         auto p = base / ("playtest-" + que + "-" + std::to_string(::getpid()) + "-" + std::to_string(i));
         if (std::filesystem::create_directory(p)) return p;
-    }
-}
-
-// The game's resource folder as the playtester sees it: the built one, linked entry by entry,
-// with numbered stand-ins for any English text table not written yet. A question that has no
-// text is left out of its list, so without them no conversation could be played; the stand-ins
-// say nothing but their number, and real tables take their place as soon as they exist.
-void PreparaRecursos(const std::filesystem::path& origen, const std::filesystem::path& destino) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::is_directory(origen, ec))
-        for (const auto& e : fs::directory_iterator(origen))
-            if (e.path().filename() != "Textos")
-                fs::create_directory_symlink(e.path(), destino / e.path().filename());
-    const auto textos = destino / "Textos";
-    fs::create_directory(textos);
-    if (fs::is_directory(origen / "Textos", ec))
-        for (const auto& e : fs::directory_iterator(origen / "Textos"))
-            fs::create_symlink(e.path(), textos / e.path().filename());
-    const std::pair<const char*, int> tablas[] = {
-        {"EN_textosPJ.tsv", aventura::NUM_TEXTOS_PJ},
-        {"dialogos_english.tsv", aventura::NUM_TEXTOS_DIALOGO},
-        {"comicEN.tsv", aventura::comics::NUM_TEXTOS_COMIC},
-    };
-    for (const auto& [nombre, cuantos] : tablas) {
-        if (fs::exists(textos / nombre)) continue;
-        std::ofstream f(textos / nombre);
-        for (int i = 1; i <= cuantos; ++i) f << i << "\t[" << i << "]\n";
     }
 }
 
@@ -101,9 +69,7 @@ int main(int argc, char** argv) {
     }
     std::filesystem::path datos = temporal ? CarpetaNueva("data") : std::filesystem::path(a.carpetaDatos);
     a.carpetaDatos = datos.string();
-    const auto recursos = CarpetaNueva("assets");
-    PreparaRecursos(CarpetaEjecutable() / "assets", recursos);
-    a.recursos = recursos.string() + "/";
+    a.recursos = (CarpetaEjecutable() / "assets").string() + "/";
 
     int rc = 0;
     try {
@@ -120,6 +86,5 @@ int main(int argc, char** argv) {
         rc = 1;
     }
     if (temporal) std::filesystem::remove_all(datos);
-    std::filesystem::remove_all(recursos);
     return rc;
 }
