@@ -14,6 +14,7 @@
 // is printed after "later:". A question that the start script unlocks is tried against each
 // event and each held item alone, to name the one that does it. --sin-efectos skips the game and
 // prints only the shape of each conversation.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -545,6 +546,7 @@ class Banco {
         inventario_->modo = todo ? InventarioGrabado::Modo::Todo : InventarioGrabado::Modo::Nada;
         j_->estado().BorraCombCargaEscenario();
         g_ = Grabacion{.e = &e};
+        const auto contactos = j_->estado().GetContactos();
         const auto devuelto = r(v());
         for (std::size_t i = 0; i < g_.finalesComic.size(); ++i) {
             auto fin = g_.finalesComic[i];
@@ -562,6 +564,11 @@ class Banco {
                     c->nombreEscenario.value_or("the next scene") + " is built");
             j_->estado().BorraCombCargaEscenario();
         }
+        // Contacts that the engine files in the save rather than through the phone.
+        for (const auto& c : j_->estado().GetContactos())
+            if (std::find(contactos.begin(), contactos.end(), c) == contactos.end())
+                e.Anota("phone contact \"" + c.nombreContacto + "\"" +
+                        (c.IDdiag ? " (conv " + std::to_string(*c.IDdiag) + ")" : std::string()));
         if (!todo)
             for (IDs ev : eventos_)
                 if (v().GetEstadoEvento(ev)) e.Anota("sets " + Id(ev));
@@ -596,8 +603,18 @@ class Transcripcion {
 
     void Imprime(int id, const Dialogo& d, std::ostream& o) {
         o << "==================================================================\n";
-        std::vector<std::string> quien{NombreHablante(NPC::X, idm_)};
-        for (NPC n : d.avatares) quien.push_back(NombreHablante(n, idm_));
+        // Who takes part: the hero, the portraits the conversation loads, then anyone else who
+        // speaks in it (a portrait left up by the conversation before).
+        std::vector<NPC> npcs{NPC::X};
+        auto suma = [&npcs](NPC n) {
+            if (std::find(npcs.begin(), npcs.end(), n) == npcs.end()) npcs.push_back(n);
+        };
+        for (NPC n : d.avatares) suma(n);
+        if (d.inicial) suma(d.inicial->npc);
+        for (const auto& r : d.respuesta)
+            for (const auto& l : r.frase) suma(l.npc);
+        std::vector<std::string> quien;
+        for (NPC n : npcs) quien.push_back(NombreHablante(n, idm_));
         o << "CONVERSATION " << id << "  —  " << Une(quien, ", ") << "\n";
         if (d.accionInicial) o << "  [start script" << Efecto(d.accionInicial) << "]\n";
         if (d.inicial)
@@ -735,12 +752,24 @@ int Principal(int argc, char** argv) {
         for (int n = 1; n <= NUM_CONVERSACIONES; ++n) ids.push_back(n);
 
     Registro log;
+    log.SetActivo(false);
     const TextosDialogos textos(carpeta, log);
     for (const auto& l : log.Lineas())
         if (l.find("ERROR") != std::string::npos) std::cerr << l << "\n";
     const TablaDialogos tabla = ConstruyeDialogos();
     std::unique_ptr<Banco> banco;
-    if (efectos) banco = std::make_unique<Banco>(std::string(AVENTURA_BUILD_DIR) + "/assets/");
+    if (efectos) {
+        // The game's start-up writes its notices to the console: keep them out of the transcript.
+        std::fflush(stdout);
+        const int salida = ::dup(STDOUT_FILENO);
+        const int nada = ::open("/dev/null", O_WRONLY);
+        if (nada >= 0) ::dup2(nada, STDOUT_FILENO);
+        banco = std::make_unique<Banco>(std::string(AVENTURA_BUILD_DIR) + "/assets/");
+        std::fflush(stdout);
+        if (salida >= 0) ::dup2(salida, STDOUT_FILENO);
+        if (nada >= 0) ::close(nada);
+        if (salida >= 0) ::close(salida);
+    }
 
     Transcripcion t(textos, idm, banco.get());
     for (int n : ids) {
