@@ -9,6 +9,7 @@ PAQUETES=(
   libopenal-dev libsndfile1-dev libbox2d-dev libsqlite3-dev
   libgtest-dev libgmock-dev
   fonts-comic-neue fonts-leckerli-one fonts-league-spartan fonts-yanone-kaffeesatz fontconfig
+  abcmidi fluidsynth fluid-soundfont-gm vorbis-tools lame
 )
 PAQUETES_CHECK=(xvfb xauth xdotool)
 
