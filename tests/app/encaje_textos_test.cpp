@@ -20,6 +20,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -59,7 +60,8 @@ constexpr int kTarjetas[] = {349, 486, 564, 569, 570};
 constexpr int kContactos[] = {69, 99, 565};
 constexpr int kSinPistas = 605;
 constexpr int kUsar = 511, kCon = 512;
-// Hints, said under the protagonist's portrait when the phone's hint button finds one.
+// Hints, shown on the phone's hint screen; like remarks, they are also laid out under the
+// protagonist's portrait.
 constexpr int kPrimeraPista = 524, kUltimaPista = 561;
 constexpr int kNuncaVistos[] = {45, 318, 487, 562, 596, 613};
 
@@ -106,6 +108,32 @@ std::shared_ptr<plat::Node> BuscaNodo(const plat::Group& g, const std::string& n
             if (auto n = BuscaNodo(*sub, nombre)) hallado = n;
     }
     return hallado;
+}
+
+// A comic bubble without the outer half of its box's outline. The outline is drawn centred on the
+// box's edge, and a bubble placed flush with the screen's edge loses that half off the screen,
+// which takes nothing from it: the text, the inside of the box and the tail must be on the screen,
+// the outline may touch its edge.
+plat::Bounds SinTrazo(const plat::Group& g) {
+    bool alguno = false;
+    plat::Bounds b;
+    for (const auto& c : g.children()) {
+        plat::Bounds cb = c->contentBounds();
+        if (auto* r = dynamic_cast<const plat::Rect*>(c.get()); r && r->stroke && r->width > 0) {
+            const float medio = r->strokeWidth / 2 * c->contentWidth() / r->width;
+            cb = {cb.xMin + medio, cb.yMin + medio, cb.xMax - medio, cb.yMax - medio};
+        }
+        if (!alguno) {
+            b = cb;
+            alguno = true;
+            continue;
+        }
+        b.xMin = std::min(b.xMin, cb.xMin);
+        b.yMin = std::min(b.yMin, cb.yMin);
+        b.xMax = std::max(b.xMax, cb.xMax);
+        b.yMax = std::max(b.yMax, cb.yMax);
+    }
+    return b;
 }
 
 std::vector<std::string> Palabras(const std::string& s) {
@@ -178,12 +206,13 @@ class Revision {
         return t.GetTextoFrase(id, idioma_);
     }
 
-    // A text laid out in a node: the node must lie inside its frame, each wrapped word within its
-    // wrap width, and each character in the face of its font.
+    // A text laid out in a node: the node (or the box given for it, where the place measures it
+    // otherwise) must lie inside its frame, each wrapped word within its wrap width, and each
+    // character in the face of its font.
     void Revisa(const std::string& tabla, int id, const std::string& lugar, const std::string& texto,
-                const plat::Node& nodo, const plat::Bounds& marco) {
+                const plat::Node& nodo, const plat::Bounds& marco, std::optional<plat::Bounds> caja = {}) {
         ++revisados_;
-        const std::string exceso = Exceso(nodo.contentBounds(), marco);
+        const std::string exceso = Exceso(caja ? *caja : nodo.contentBounds(), marco);
         if (!exceso.empty()) Anota(tabla, id, lugar, texto, "leaves its frame: " + exceso);
         std::vector<const plat::Text*> textos;
         Textos(nodo, textos);
@@ -360,7 +389,8 @@ void Mapa(Revision& r) {
 
 // Every comic bubble at its own place on the screen, paged through as a player taps. The places
 // follow the screen, not the picture, which is narrower than a wide screen: a bubble may stand
-// over the bars beside the picture, but not beyond the screen.
+// over the bars beside the picture, but not beyond the screen; its box is measured without the outer
+// half of its outline.
 void Comics(Revision& r, Idioma idioma) {
     auto& c = r.j().comic();
     const std::string tabla = comics::NombreArchivoComic(idioma);
@@ -381,7 +411,7 @@ void Comics(Revision& r, Idioma idioma) {
                 r.Revisa(propio ? tabla : tablaEN, dato.idTexto,
                          "comic " + std::to_string(comic.id) + " vignette " + std::to_string(v) + " bubble " +
                              std::to_string(n),
-                         b->texto->text(), *b->grupo, r.Pantalla());
+                         b->texto->text(), *b->grupo, r.Pantalla(), SinTrazo(*b->grupo));
                 // The first tap of a vignette must wait; the ones after it skip at once.
                 if (n == 1) r.h().advance(1050);
                 r.h().tap(r.W() / 2, r.H() / 4);
@@ -478,6 +508,108 @@ void Conversaciones(Revision& r) {
         lista.Borra();
     }
     capa->removeSelf();
+}
+
+// The phone, opened as the player opens it. The contact names in their rows, between the portrait
+// and the call button; the "no hints" label and the hints on the hint screen, above the tab bar.
+// A hint takes the first free line and the three lines start over when all are taken, so the
+// hints are read twice: one stage at a time, the phone opened afresh for each (as a player mostly
+// reads them), and all in one sitting, the stage raised while the phone stays open (as a call made
+// from it can do), which puts the first hints of a stage under the last ones of the stage before.
+void Movil(Revision& r) {
+    auto& j = r.j();
+    auto& m = j.movil();
+    std::string tabla;
+    const std::pair<int, IDs> contactos[] = {
+        {kContactos[0], IDs::VIEJA}, {kContactos[1], IDs::COLEGA}, {kContactos[2], IDs::MVL_CRIMINALES}};
+    for (const auto& [id, npc] : contactos) m.CreaContacto(r.General(id, tabla), npc, 1, false, std::nullopt);
+    j.estado().SetPistas(0, 0);
+
+    auto abre = [&] {
+        m.New();
+        r.h().advance(MovilPantalla::kMsZoom + 100);
+    };
+    auto cierra = [&] {
+        m.PreDestroy();
+        r.h().advance(MovilPantalla::kMsZoom + 100);
+        j.dialogos().bocadillos().BorrarBocadillo(true);
+    };
+    auto pestanya = [&](MovilPantalla::Pestanya p) {
+        const auto& boton = m.BotonesPestanya()[static_cast<std::size_t>(p)];
+        boton->onTap({.x = boton->x, .y = boton->y});
+        r.h().advance(MovilPantalla::kMsZoom + 100);
+        ASSERT_EQ(m.PestanyaActual(), p);
+    };
+    abre();
+    ASSERT_TRUE(m.IsAbierto());
+    pestanya(MovilPantalla::Pestanya::Contactos);
+    const auto& hijos = m.Pantalla(MovilPantalla::Pestanya::Contactos)->children();
+    int filas = 0;
+    for (std::size_t i = 0; i + 3 < hijos.size(); ++i) {
+        if (hijos[i]->name.rfind("contacto_", 0) != 0) continue;
+        ++filas;
+        // A row: its backing, the portrait, the name and the call button.
+        auto* nombre = dynamic_cast<const plat::Text*>(hijos[i + 2].get());
+        ASSERT_TRUE(nombre) << hijos[i]->name;
+        plat::Bounds marco = hijos[i]->contentBounds();
+        marco.xMin = hijos[i + 1]->contentBounds().xMax;
+        marco.xMax = hijos[i + 3]->contentBounds().xMin;
+        const auto it = std::find_if(std::begin(contactos), std::end(contactos), [&](const auto& c) {
+            return r.General(c.first, tabla) == nombre->text();
+        });
+        ASSERT_NE(it, std::end(contactos)) << nombre->text();
+        r.Revisa(tabla, it->first, "phone contact name in its row", nombre->text(), *nombre, marco);
+    }
+    ASSERT_EQ(filas, static_cast<int>(m.Contactos().size()));
+
+    auto barra = BuscaNodo(r.h().platform().stage.root(), "movil_barra");
+    ASSERT_TRUE(barra);
+    plat::Bounds panel = r.Pantalla();
+    panel.yMax = barra->contentBounds().yMin;
+    pestanya(MovilPantalla::Pestanya::Pistas);
+    ASSERT_GT(m.SinPistas()->alpha, 0);
+    r.Revisa(tabla, kSinPistas, "phone hint screen, no hints yet", m.SinPistas()->text(), *m.SinPistas(),
+             panel);
+
+    std::map<std::string, int> pistas;
+    for (int id = kPrimeraPista; id <= kUltimaPista; ++id) pistas["- " + r.General(id, tabla)] = id;
+    std::set<int> leidas;
+    // Presses the next-hint button and checks the line that shows the new hint, if one came.
+    auto siguiente = [&](const std::string& lugar) {
+        std::vector<std::string> antes;
+        for (const auto& t : m.LineasPistas()) antes.push_back(t->alpha > 0 ? t->text() : "");
+        m.BotonProxPista()->onTap({});
+        r.h().advance(100);
+        j.dialogos().bocadillos().BorrarBocadillo(true);
+        for (std::size_t i = 0; i < m.LineasPistas().size(); ++i) {
+            const auto& t = m.LineasPistas()[i];
+            if (t->alpha == 0 || t->text() == antes[i]) continue;
+            const auto id = pistas.find(t->text());
+            ASSERT_NE(id, pistas.end()) << t->text();
+            leidas.insert(id->second);
+            r.Revisa(tabla, id->second, lugar + ", line " + std::to_string(i + 1), t->text(), *t, panel);
+        }
+    };
+    constexpr int kPrimeraEtapa = 4, kUltimaEtapa = 40, kPistasPorEtapa = 3;
+    cierra();
+    for (int limite = kPrimeraEtapa; limite <= kUltimaEtapa; limite += kPistasPorEtapa) {
+        j.verbos().SetPistaDesbloqueada(limite);
+        abre();
+        pestanya(MovilPantalla::Pestanya::Pistas);
+        for (int n = 0; n < kPistasPorEtapa; ++n) siguiente("phone hint screen, stage by stage");
+        cierra();
+    }
+    EXPECT_EQ(leidas.size(), pistas.size());
+    leidas.clear();
+    j.estado().SetPistas(0, 0);
+    abre();
+    pestanya(MovilPantalla::Pestanya::Pistas);
+    for (int limite = kPrimeraEtapa; limite <= kUltimaEtapa; limite += kPistasPorEtapa) {
+        j.verbos().SetPistaDesbloqueada(limite);
+        for (int n = 0; n < kPistasPorEtapa; ++n) siguiente("phone hint screen, in one sitting");
+    }
+    EXPECT_EQ(leidas.size(), pistas.size());
+    cierra();
 }
 
 // The scenes' object names, as the game builds its scenes in this language.
@@ -605,8 +737,9 @@ std::string Recursos() {
     return std::string(AVENTURA_BUILD_DIR) + "/assets/";
 }
 
-// Off in the default run until the texts that do not fit now (title cards, a map label, comic
-// bubbles) are mended; run it with --gtest_also_run_disabled_tests.
+// Off in the default run until two bubbles of comic 2 are moved: vignette 8's first bubble and
+// vignette 11's are given wrap widths that, at their places, put the box past the screen's right
+// edge whatever their texts say. Run it with --gtest_also_run_disabled_tests.
 TEST(EncajeTextos, DISABLED_CadaTextoCabeDondeSeMuestra) {
     std::vector<Fallo> fallos;
     int revisados = 0;
@@ -624,6 +757,7 @@ TEST(EncajeTextos, DISABLED_CadaTextoCabeDondeSeMuestra) {
             Conversaciones(r);
             Comics(r, idioma);
             Comentarios(r, apartados);
+            Movil(r);
             revisados += r.Revisados();
             std::cout << CodigoIdioma(idioma) << " " << pantalla.ancho << "x" << pantalla.alto << ": "
                       << r.Revisados() << " texts laid out\n";
