@@ -11,8 +11,9 @@ namespace {
 constexpr double kBusquedaPcMs = 9000;
 
 // The seller has been sent to look for the computer. With the computer already broken he just
-// leaves for good; otherwise he searches, and comes back only while the search is still on (the
-// computer broken meanwhile or a scene change ends it).
+// leaves for good (his blocked object is what leaves the fish tank free at later visits);
+// otherwise he searches, and comes back only while the search is still on (the computer broken
+// meanwhile or a scene change ends it).
 void VaABuscarPc(Verbos& v) {
     const bool roto = v.GetEstadoEvento(IDs::EVENTO_PC_ROTO, false);
     if (roto) {

@@ -19,9 +19,13 @@ void PeceraPintadaConPeluca(Verbos& v) {
 }  // namespace
 
 void GuionesTiendaAnimales(TablaGuiones& t) {
-    // The tank can be taken only while the seller is busy with his broken computer.
+    // The tank can be taken only once the computer is broken and the seller is away from it:
+    // still searching in this visit, or gone for good (his object stays blocked in the save, while
+    // the search itself is forgotten at a scene change or a restart).
     t[52] = [](Verbos& v) {
-        if (!Evento(v, IDs::EVENTO_PC_ROTO) || !EventoTemporal(v, IDs::EVENTO_BUSCAR_PC)) {
+        const bool fuera =
+            EventoTemporal(v, IDs::EVENTO_BUSCAR_PC) || v.IsObjetoEscenarioBloqueado(IDs::VENDEDOR_ANIMALES);
+        if (!Evento(v, IDs::EVENTO_PC_ROTO) || !fuera) {
             Habla(v, 66, IDs::VENDEDOR_ANIMALES);
             return;
         }
