@@ -16,7 +16,11 @@ void ConversacionesMecanicoPalanqueta(TablaDialogos& d) {
                                        .Antes(4,
                                               [](Verbos& v) {
                                                   // The barman is in the bar: this goes to his memory.
-                                                  v.SetDialogo(IDs::BARMAN, 49, true);
+                                                  // Once he has told of the decoder he has moved on
+                                                  // (the decoder, the sandwich), and asking again
+                                                  // must not set him back to that talk.
+                                                  if (!v.GetEstadoEvento(IDs::EVENTO_DECODIFICADOR, false))
+                                                      v.SetDialogo(IDs::BARMAN, 49, true);
                                                   v.SetPistaDesbloqueada(31);
                                               }),
                                    Lineas(375, 375).Habla(NPC::Mecanico, {1}),
