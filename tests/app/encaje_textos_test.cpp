@@ -737,10 +737,7 @@ std::string Recursos() {
     return std::string(AVENTURA_BUILD_DIR) + "/assets/";
 }
 
-// Off in the default run until two bubbles of comic 2 are moved: vignette 8's first bubble and
-// vignette 11's are given wrap widths that, at their places, put the box past the screen's right
-// edge whatever their texts say. Run it with --gtest_also_run_disabled_tests.
-TEST(EncajeTextos, DISABLED_CadaTextoCabeDondeSeMuestra) {
+TEST(EncajeTextos, CadaTextoCabeDondeSeMuestra) {
     std::vector<Fallo> fallos;
     int revisados = 0;
     for (Idioma idioma : kIdiomas) {

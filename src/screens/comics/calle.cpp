@@ -17,12 +17,14 @@ void ComicsCalle(Constructor& c) {
                B(21, 250, 40).Izq()});
     c.Vinyeta(2, 6, {B(22, 140, 265).Der().Arriba(), B(23, 70, 180).Der().Arriba()}, "inquietante");
     c.Vinyeta(2, 7, {B(24, 371, 50).Ancho(2.5f)});
+    // Bubbles 25 and 31 stand a little left of where they were first placed (420 and 335): with
+    // their wrap widths the box ran past the screen's right edge on every screen.
     c.Vinyeta(
         2, 8,
-        {B(25, 420, 100).Ancho(4).Izq().Arriba(), B(26, 400, 200).Ancho(4).Izq(), B(27, 260, 50).Izq()});
+        {B(25, 408, 100).Ancho(4).Izq().Arriba(), B(26, 400, 200).Ancho(4).Izq(), B(27, 260, 50).Izq()});
     c.Vinyeta(2, 9, {B(28, 130, 280)}, "amenazador");
     c.Vinyeta(2, 10, {B(29, 320, 40).Izq(), B(30, 150, 250).Der().Arriba()});
-    c.Vinyeta(2, 11, {B(31, 335, 275).Ancho(1.75f)});
+    c.Vinyeta(2, 11, {B(31, 332, 275).Ancho(1.75f)});
     c.Vinyeta(2, 12, {B(32, 420, 80).Ancho(6).Izq().Arriba()});
     c.Vinyeta(2, 13,
               {B(33, 340, 40).Izq(), B(34, 180, 270).Der().Arriba(), B(35, 180, 270).Der().Arriba(),
