@@ -10,6 +10,7 @@ PAQUETES=(
   libgtest-dev libgmock-dev
   fonts-comic-neue fonts-leckerli-one fonts-league-spartan fonts-yanone-kaffeesatz fontconfig
   abcmidi fluidsynth fluid-soundfont-gm vorbis-tools lame
+  librsvg2-bin python3
 )
 PAQUETES_CHECK=(xvfb xauth xdotool)
 

@@ -40,7 +40,8 @@ void EfectosEscenario::New(const std::vector<EfectoEscenarioCat>& infoEfectos, f
     }
     for (const auto& info : infoEfectos) {
         auto e = std::make_shared<Efecto>();
-        e->imagen = plat::newImage(info.imagen, info.tamX, info.tamY);
+        // The light pictures lie in the scene folders, like the backgrounds.
+        e->imagen = plat::newImage(std::string("1/Escenarios/") + info.imagen, info.tamX, info.tamY);
         e->imagen->name = info.imagen;
         e->imagen->xScale = e->imagen->yScale = escala;
         e->imagen->x = info.posX * escala + fondoX;
