@@ -53,6 +53,10 @@ constexpr double kReductorDefecto = 100;
 constexpr double kReductorMaximo = 1000;
 constexpr const char* kSinEscenario = "false";
 constexpr const char* kSinTexto = "0";
+// How a lost batch is told on standard error, after SQLite's own reason.
+constexpr const char* kLoteNoGuardado =
+    " (nothing of this moment is saved: the save keeps the game as it was before it, and play goes on "
+    "from memory)";
 
 const char* Bandera(bool b) {
     return b ? "true" : "false";
@@ -108,6 +112,12 @@ struct EstadoMem::Valor {
     Valor(std::string s) : v(std::move(s)) {}
     Valor(std::string_view s) : v(std::string(s)) {}
     Valor(bool) = delete;
+};
+
+// A write statement with its values, kept until its batch is committed.
+struct EstadoMem::Sentencia {
+    std::string sql;
+    std::vector<Valor> valores;
 };
 
 // One result row, read by column name. A missing column, a NULL or a value of the wrong kind
@@ -356,15 +366,26 @@ std::optional<int> EstadoMem::Escribe(std::string_view sql, std::initializer_lis
         DescartaLote(sqlite3_errmsg(db_));
         return std::nullopt;
     }
+    Sentencia sentencia{std::string(sql), valores};
+    const auto cambios = Ejecuta(sentencia);
+    if (!cambios) {
+        DescartaLote(ultimoError_);
+        return std::nullopt;
+    }
+    lote_.push_back(std::move(sentencia));
+    return cambios;
+}
+
+std::optional<int> EstadoMem::Ejecuta(const Sentencia& sentencia) {
+    const std::string& sql = sentencia.sql;
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &s, nullptr) != SQLITE_OK) {
-        const std::string mensaje = sqlite3_errmsg(db_);
+        ultimoError_ = sqlite3_errmsg(db_);
         sqlite3_finalize(s);
-        DescartaLote(mensaje);
         return std::nullopt;
     }
     int indice = 1;
-    for (const Valor& v : valores) {
+    for (const Valor& v : sentencia.valores) {
         int rc = SQLITE_OK;
         if (const auto* n = std::get_if<long long>(&v.v))
             rc = sqlite3_bind_int64(s, indice, *n);
@@ -375,9 +396,8 @@ std::optional<int> EstadoMem::Escribe(std::string_view sql, std::initializer_lis
         else
             rc = sqlite3_bind_null(s, indice);
         if (rc != SQLITE_OK) {
-            const std::string mensaje = sqlite3_errmsg(db_);
+            ultimoError_ = sqlite3_errmsg(db_);
             sqlite3_finalize(s);
-            DescartaLote(mensaje);
             return std::nullopt;
         }
         ++indice;
@@ -390,16 +410,17 @@ std::optional<int> EstadoMem::Escribe(std::string_view sql, std::initializer_lis
     sqlite3_finalize(s);
     if (provocado) sqlite3_exec(db_, "PRAGMA query_only = 0", nullptr, nullptr, nullptr);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        DescartaLote(mensaje);
+        ultimoError_ = mensaje;
         return std::nullopt;
     }
     return cambios;
 }
 
 void EstadoMem::DescartaLote(std::string_view motivo) {
-    Informa(std::string(motivo) + " (the changes of this moment are kept in memory only)");
+    Informa(std::string(motivo) + kLoteNoGuardado);
     if (!sqlite3_get_autocommit(db_) && sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
         Informa(sqlite3_errmsg(db_));
+    lote_.clear();
     lotePerdido_ = true;
 }
 
@@ -442,6 +463,7 @@ bool EstadoMem::Lee(std::string_view sql, std::initializer_list<Valor> valores,
 
 bool EstadoMem::Confirma() {
     const bool tocaObjetos = std::exchange(loteTocaObjetos_, false);
+    lote_.clear();
     if (lotePerdido_) {
         // The batch was rolled back when its write failed; the file holds the state before it.
         lotePerdido_ = false;
@@ -450,15 +472,47 @@ bool EstadoMem::Confirma() {
     }
     if (!db_ || sqlite3_get_autocommit(db_)) return true;
     if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    Informa(std::string(sqlite3_errmsg(db_)) + " (the changes of this moment are kept in memory only)");
+    Informa(std::string(sqlite3_errmsg(db_)) + kLoteNoGuardado);
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     memoriaSinGuardar_ = memoriaSinGuardar_ || tocaObjetos;
     return false;
 }
 
-void EstadoMem::ConfirmaAjuste() {
-    // After a failed write the rest of the event stays unsaved; the game's own Confirma() ends it.
-    if (!lotePerdido_) Confirma();
+void EstadoMem::GuardaAjuste(std::initializer_list<Sentencia> sentencias) {
+    if (!db_) return;  // reported when the open failed
+    // A story moment under way holds the open transaction. It steps aside, the setting is
+    // committed on its own, and the moment's writes are made again on top, in their order.
+    const bool hayLote = !sqlite3_get_autocommit(db_);
+    if (hayLote) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    bool ok = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) ultimoError_ = sqlite3_errmsg(db_);
+    for (const Sentencia& s : sentencias) ok = ok && Ejecuta(s).has_value();
+    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        ok = false;
+        ultimoError_ = sqlite3_errmsg(db_);
+    }
+    if (!ok) {
+        Informa(ultimoError_ + " (the setting is kept in memory only)");
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    if (!hayLote) return;
+    if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        DescartaLote(sqlite3_errmsg(db_));
+        return;
+    }
+    for (const Sentencia& s : lote_)
+        if (!Ejecuta(s)) {
+            DescartaLote(ultimoError_);
+            return;
+        }
+    // The setting also lands in its place within the moment, as if it had waited for it.
+    for (const Sentencia& s : sentencias) {
+        if (!Ejecuta(s)) {
+            DescartaLote(ultimoError_);
+            return;
+        }
+        lote_.push_back(s);
+    }
 }
 
 bool EstadoMem::HayCambiosPendientes() const {
@@ -467,7 +521,11 @@ bool EstadoMem::HayCambiosPendientes() const {
 
 void EstadoMem::Cierra() {
     if (!db_) return;
-    Confirma();
+    // What is still pending is a moment the player never got control back from: it is dropped,
+    // as a death would drop it.
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    lote_.clear();
+    lotePerdido_ = false;
     if (sqlite3_close(db_) != SQLITE_OK) Informa(sqlite3_errmsg(db_));
     db_ = nullptr;
 }
@@ -824,11 +882,15 @@ void EstadoMem::SetEvento(IDs ID, bool estado, bool temporal) {
         return;
     }
     eventos_[static_cast<int>(ID)] = estado;
-    Escribe("DELETE FROM Eventos WHERE nombreEvento = ?", {ID});
-    Escribe("INSERT INTO Eventos (nombreEvento, estado) VALUES (?, ?)", {ID, Bandera(estado)});
-    log_.Linea("Evento guardado OK: " + Cad(ID) + " --> " + Bandera(estado));
     // The mute settings are settings, not story: they reach the file at once.
-    if (ID == IDs::MUSIC || ID == IDs::FX) ConfirmaAjuste();
+    if (ID == IDs::MUSIC || ID == IDs::FX) {
+        GuardaAjuste({{"DELETE FROM Eventos WHERE nombreEvento = ?", {ID}},
+                      {"INSERT INTO Eventos (nombreEvento, estado) VALUES (?, ?)", {ID, Bandera(estado)}}});
+    } else {
+        Escribe("DELETE FROM Eventos WHERE nombreEvento = ?", {ID});
+        Escribe("INSERT INTO Eventos (nombreEvento, estado) VALUES (?, ?)", {ID, Bandera(estado)});
+    }
+    log_.Linea("Evento guardado OK: " + Cad(ID) + " --> " + Bandera(estado));
 }
 
 bool EstadoMem::GetEstadoEvento(IDs ID, bool defecto, bool temporal) const {
@@ -881,10 +943,9 @@ void EstadoMem::SetValorTiempoTexto(int porcentaje) {
         return;
     }
     tiempoTextos_ = porcentaje;
-    Escribe("DELETE FROM TiempoTextos", {});
-    Escribe("INSERT INTO TiempoTextos (porcentaje) VALUES (?)", {porcentaje});
+    GuardaAjuste({{"DELETE FROM TiempoTextos", {}},
+                  {"INSERT INTO TiempoTextos (porcentaje) VALUES (?)", {porcentaje}}});
     log_.Linea("INFO: Valor del tiempo del texto guardado en la BBDD");
-    ConfirmaAjuste();
 }
 
 void EstadoMem::SetIdioma(Idioma idioma) {
@@ -893,10 +954,9 @@ void EstadoMem::SetIdioma(Idioma idioma) {
         return;
     }
     idioma_ = idioma;
-    Escribe("DELETE FROM Idioma", {});
-    Escribe("INSERT INTO Idioma (ID) VALUES (?)", {static_cast<int>(idioma)});
+    GuardaAjuste(
+        {{"DELETE FROM Idioma", {}}, {"INSERT INTO Idioma (ID) VALUES (?)", {static_cast<int>(idioma)}}});
     log_.Linea("INFO: Idioma guardado correctamente en la bbdd!");
-    ConfirmaAjuste();
 }
 
 // --- The whole game --------------------------------------------------------------------------

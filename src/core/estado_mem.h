@@ -2,10 +2,11 @@
 // every scene build consults, and the temporary events of the current scene visit.
 //
 // Writes are batched: the first write after a commit opens a transaction and nothing reaches
-// the file until the game calls Confirma(), which it does at the end of every input event,
-// timer and frame that wrote something. So everything one event changes is saved together or
-// not at all. The settings (language, text speed, the two mute events) commit at once, and
-// take any pending writes with them.
+// the file until the game calls Confirma(), which it does once the player has control again
+// after a story moment (see Motor::ConfirmaGuardado). So everything one moment changes is saved
+// together or not at all, and a death or an exit before the commit resumes from before it. The
+// settings (language, text speed, the two mute events) commit at once and on their own: a
+// moment under way is not dragged into the file with them.
 //
 // A save that cannot be opened or written is reported on standard error ("ERROR: save <path>:
 // <reason>") whatever the log switch says, and play goes on from memory: the store keeps a
@@ -56,7 +57,8 @@ class EstadoMem {
     // (already reported); either way the next write starts a new batch.
     bool Confirma();
     bool HayCambiosPendientes() const;
-    // Shut-down: confirms what is pending and closes the file. Later writes stay in memory.
+    // Shut-down: drops what is pending (the game confirms first when it may) and closes the
+    // file. Later writes stay in memory.
     void Cierra();
 
     // --- Objects and their memory ----------------------------------------------------------
@@ -141,6 +143,7 @@ class EstadoMem {
         double reductor = 100;
     };
     struct Valor;
+    struct Sentencia;
     class Fila;
 
     void Abre();
@@ -150,16 +153,18 @@ class EstadoMem {
     void LeeCopiaEnMemoria();
     void CargaMemoriaObjetos();
 
-    // One write statement with its values: the rows it changed, or none when it failed
-    // (reported, and the batch is dropped).
+    // One write statement of the batch with its values: the rows it changed, or none when it
+    // failed (reported, and the batch is dropped).
     std::optional<int> Escribe(std::string_view sql, std::initializer_list<Valor> valores);
+    // Runs one statement as it stands: the rows it changed, or none with the reason in ultimoError_.
+    std::optional<int> Ejecuta(const Sentencia& sentencia);
     // Runs a read, handing every row to porFila; false when it failed (reported).
     bool Lee(std::string_view sql, std::initializer_list<Valor> valores,
              const std::function<void(const Fila&)>& porFila);
     void Informa(std::string_view motivo) const;
     void DescartaLote(std::string_view motivo);
-    // The commit of a setting, which does not wait for the end of the event.
-    void ConfirmaAjuste();
+    // Writes and commits a setting at once, apart from the batch under way.
+    void GuardaAjuste(std::initializer_list<Sentencia> sentencias);
     bool EsEscenario(std::string_view nombre) const;
     void GuardaObjetoBBDD(const ObjetoMemoria& objeto);
     ObjetoMemoria* BuscaMemoria(IDs ID);
@@ -174,6 +179,9 @@ class EstadoMem {
     bool loteTocaObjetos_ = false;
     // A change to the memory of objects never reached the file: continue keeps the memory.
     bool memoriaSinGuardar_ = false;
+    // The statements of the open batch, in order, to be made again after a setting's commit.
+    std::vector<Sentencia> lote_;
+    std::string ultimoError_;
 
     std::vector<ObjetoMemoria> memoriaObjetos_;
     std::vector<EventoTemporal> eventosTemp_;

@@ -163,9 +163,14 @@ class Motor {
     bool HayPersonaje() const { return personajeCreado_; }
     float escala() const;
 
-    // The store commits what the last event, timer or frame wrote; the engine calls this once
-    // per frame, after every other handler of the frame has run.
+    // The one place that decides when the save commits: once per frame, after every other
+    // handler of the frame has run, and before a shut-down, the store commits what is pending
+    // if the player has control again. Until then a story moment stays uncommitted, so that a
+    // death or an exit in its middle resumes from before it.
     void ConfirmaGuardado();
+    // The main menu, a question list, the metro map, or a scene that takes taps with the player
+    // standing and no scene change, comic, window, conversation or phone under way.
+    bool JugadorTieneControl() const;
 
   private:
     void MenuSalirAlFrente();

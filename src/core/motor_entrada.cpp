@@ -7,6 +7,7 @@
 #include "core/efecto_pulsado.h"
 #include "core/efectos_escenario.h"
 #include "core/estado_mem.h"
+#include "core/fundidos.h"
 #include "core/motor.h"
 #include "core/otros_personajes.h"
 #include "core/personaje.h"
@@ -55,7 +56,23 @@ void Motor::RegistraManejadores() {
 }
 
 void Motor::ConfirmaGuardado() {
-    if (!bbddCerrada_ && m_.estado->HayCambiosPendientes()) m_.estado->Confirma();
+    if (!bbddCerrada_ && m_.estado->HayCambiosPendientes() && JugadorTieneControl()) m_.estado->Confirma();
+}
+
+bool Motor::JugadorTieneControl() const {
+    const auto& s3 = m_.servicios;
+    if (s3.menu && s3.menu->ExisteMenuPrincipal() && s3.menu->IsMenuTouchHabilitado()) return true;
+    if (s3.dialogos && s3.dialogos->IsPreguntasMostrandose()) return true;
+    if (s3.mapa && s3.mapa->Abierto()) return true;
+    // Otherwise only a scene that takes taps, with nothing under way in front of it.
+    if (!IsTouchJuegoHabilitado() || !personajeCreado_ || accionPendiente_) return false;
+    if (m_.paneles && m_.paneles->IsActivo()) return false;
+    if (s3.comic && s3.comic->IsComicAbierto()) return false;
+    if (s3.menuSecundario && s3.menuSecundario->IsAbierto()) return false;
+    if (s3.dialogos && s3.dialogos->ExisteDialogo()) return false;
+    if (s3.movil && s3.movil->IsAbierto()) return false;
+    const auto& pj = *m_.personaje;
+    return pj.IsPjParado() && !pj.IsAnimEnMarcha() && !pj.getRutaActual();
 }
 
 void Motor::HabilitaTouchInventario(bool habilitar) {
@@ -64,6 +81,7 @@ void Motor::HabilitaTouchInventario(bool habilitar) {
 
 void Motor::SalirJuego() {
     Log("\nINFO: Peticion de usuario para salir del juego. Cerrando la BBDD.\n");
+    ConfirmaGuardado();
     if (!bbddCerrada_) m_.estado->Cierra();
     bbddCerrada_ = true;
     m_.plataforma->device->requestExit();
@@ -206,6 +224,7 @@ void Motor::onSystem(const plat::SystemEvent& e) {
     switch (e.type) {
         case plat::SystemEventType::Exit:
             if (!bbddCerrada_) {
+                ConfirmaGuardado();
                 m_.estado->Cierra();
                 bbddCerrada_ = true;
                 Log("INFO: BBDD cerrada sin forzar");

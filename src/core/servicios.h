@@ -226,6 +226,7 @@ class Mapa {
   public:
     virtual ~Mapa() = default;
     virtual void New() = 0;
+    virtual bool Abierto() const { return false; }
 };
 
 // The credits sections and the end-of-story roll.

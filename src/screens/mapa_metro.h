@@ -41,7 +41,7 @@ class MapaMetro final : public Mapa {
     // Removes the map at once.
     void Destroy();
 
-    bool Abierto() const { return exterior_ != nullptr; }
+    bool Abierto() const override { return exterior_ != nullptr; }
     bool Listo() const { return listo_; }
     // The stop of index 1 to 3, null while the map is closed.
     std::shared_ptr<plat::Image> Parada(int indice) const;

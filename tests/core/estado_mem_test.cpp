@@ -648,6 +648,50 @@ TEST_F(EstadoTest, AjustesSeConfirmanAlMomento) {
     EXPECT_TRUE(e->GetEstadoEvento(IDs::FX, false));
 }
 
+// A setting changed while a moment is under way reaches the file alone; the moment stays
+// pending and lands whole, with the setting where it was made, once the game confirms; or it is
+// lost whole with a death. A new game's wipe empties the events, the mute ones too: a mute set
+// after the wipe in the same moment must outlive the commit.
+TEST_F(EstadoTest, UnAjusteNoArrastraElMomentoEnCurso) {
+    std::string viejoConAjustes;
+    for (bool confirmar : {false, true}) {
+        SCOPED_TRACE(confirmar ? "confirmed" : "dropped");
+        prueba::CarpetaTemporal d;
+        auto e = std::make_unique<EstadoMem>(d.str(), log, EstadoMem::Opciones{.escenarios = kEscenarios});
+        EstadoAnterior(*e);
+        e->SetIdioma(Idioma::GR);
+        ASSERT_TRUE(e->Confirma());
+        std::string esperado = Crudo(d / "data.db").Volcado();
+        UnEvento(*e);
+        e->SetIdioma(Idioma::IT);
+        e->SetValorTiempoTexto(40);
+        ASSERT_TRUE(e->HayCambiosPendientes());
+        esperado.replace(esperado.find("Idioma: [i:5]"), 13, "Idioma: [i:4]");
+        esperado.replace(esperado.find("TiempoTextos:\n"), 14, "TiempoTextos: [i:40]\n");
+        EXPECT_EQ(Crudo(d / "data.db").Volcado(), esperado);
+        if (confirmar) {
+            ASSERT_TRUE(e->Confirma());
+            const std::string nuevo = Crudo(d / "data.db").Volcado();
+            EXPECT_NE(nuevo.find("Idioma: [i:4]\n"), std::string::npos) << nuevo;
+            EXPECT_NE(nuevo.find("TiempoTextos: [i:40]\n"), std::string::npos) << nuevo;
+            EXPECT_NE(nuevo.find("Pistas: [i:2|i:5]\n"), std::string::npos) << nuevo;
+        } else {
+            e.reset();
+            EXPECT_EQ(Crudo(d / "data.db").Volcado(), esperado);
+        }
+    }
+    auto e = Abre();
+    EstadoAnterior(*e);
+    ASSERT_TRUE(e->Confirma());
+    e->BorraBBDD();
+    e->SetEvento(IDs::MUSIC, false);
+    EXPECT_FALSE(Crudo(Archivo()).Filas("PosPjEscenario").empty());
+    ASSERT_TRUE(e->Confirma());
+    Crudo c(Archivo());
+    EXPECT_EQ(c.Filas("Eventos"), std::vector<std::string>{"i:210|t:false"});
+    EXPECT_TRUE(c.Filas("PosPjEscenario").empty());
+}
+
 TEST_F(EstadoTest, ArchivoDanyadoSeApartaYSeEmpiezaOtro) {
     const std::string basura[] = {
         std::string("esto no es una base de datos, solo texto cualquiera\n"),
