@@ -1,7 +1,8 @@
 // Scripts of the first half of the story played in the real game on a headless host: the bin
 // in the room, the ticket at the metro terminal, the soapy rat that opens the alley through the
-// save, the gloves on the live cable, the pet shop's socket and fish tank, and the new CD whose
-// comic rebuilds the room with the flatmate's computer swapped.
+// save, the gloves on the live cable, the pet shop's socket and fish tank, the new CD whose
+// comic rebuilds the room with the flatmate's computer swapped, and the hand-overs that find
+// the pockets full.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/conversacion_ayuda.h"
 #include "app/juego.h"
 #include "core/carpeta_temporal.h"
 #include "platform/sdl/host.h"
+#include "world/inventario.h"
 
 namespace aventura {
 namespace {
@@ -284,6 +287,78 @@ TEST(GuionesJuego, TheNewCdsComicRebuildsTheRoomWithTheComputerSwappedAndItsPend
     p.Entra("Rellano");
     p.Entra("Habitacion");
     EXPECT_EQ(dialogos.pedidas, std::vector<int>{201});
+}
+
+// Pockets full (sixteen items): a hand-over of an item that has no take of its own gives
+// nothing and changes nothing, so that the same move gives it once a slot is free.
+TEST(GuionesJuego, AHandOverOnAFullInventoryLeavesTheItemToBeHadLater) {
+    struct Caso {
+        const char* nombre;
+        const char* escena;
+        IDs objeto;
+        std::function<void(Partida&)> prepara;
+        // The player's move, played out.
+        std::function<void(Partida&)> intento;
+        // What the player acts on is still there to act on.
+        std::function<bool(Partida&)> sigueAbierto;
+    };
+    const auto juegaConversacion = [](Partida& p) {
+        for (int t = 0; t < 600 && p.j->dialogos().ExisteDialogo(); ++t) p.h->advance(100);
+    };
+    const std::vector<Caso> casos = {
+        {"the cup from the stack", "Trabajo", IDs::VASO_PLASTICO, [](Partida&) {},
+         [](Partida& p) { p.Lanza(39); }, [](Partida& p) { return !p.Bloqueado(IDs::VASOS_PLASTICO); }},
+        {"the decoder in the junk", "Habitacion", IDs::DECODIFICADOR,
+         [](Partida& p) { p.v().SetEvento(IDs::EVENTO_DECODIFICADOR, true); },
+         [](Partida& p) { p.Lanza(32); }, [](Partida& p) { return !p.Bloqueado(IDs::TRASTOS); }},
+        {"the executive's card", "Playa", IDs::TARJETA_CIUDADANO_VIP,
+         // The guard has let him near the body.
+         [](Partida& p) { p.v().BloqueaObjeto(IDs::EJECUTIVO_ACRIBILLADO, false); },
+         [](Partida& p) { p.Lanza(73); },
+         [](Partida& p) { return !p.Bloqueado(IDs::EJECUTIVO_ACRIBILLADO); }},
+        {"Bill's photo", "PasilloTrabajo", IDs::FOTO,
+         [](Partida& p) {
+             p.DaObjeto(IDs::CAMARA_FOTOS);
+             p.v().SetEvento(IDs::EVENTO_LOCO_CALMADO, true, true);
+         },
+         [&](Partida& p) {
+             p.Lanza(45);
+             juegaConversacion(p);
+         },
+         [](Partida& p) { return !p.v().GetEstadoEvento(IDs::EVENTO_FOTO_OK, false); }},
+        {"the sales report", "PasilloTrabajo", IDs::INFORME_VENTAS, [](Partida&) {},
+         [&](Partida& p) {
+             p.v().ComienzaConversacion(46, IDs::NOVIA, false);
+             prueba::Sigue(*p.j, *p.h);
+             if (prueba::Pulsa(*p.j, *p.h, 2)) juegaConversacion(p);
+         },
+         [](Partida& p) { return !prueba::AccionViva(*p.j, IDs::NOVIA, INF_OBJ::HABLAR).bloqueado; }},
+    };
+    // Items that none of these moves looks at.
+    const std::vector<IDs> relleno = {
+        IDs::QUESO,        IDs::JABON,          IDs::OLIVAS,       IDs::RATA,   IDs::TEQUILA, IDs::PALANQUETA,
+        IDs::LIBRO_FISICA, IDs::ANZUELO,        IDs::GUANTES_GOMA, IDs::CABLE,  IDs::FREGONA, IDs::ROTULADOR,
+        IDs::PEGAMENTO,    IDs::NARIZ_DE_BROMA, IDs::CHICLES,      IDs::TIJERAS};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Partida p(c.escena);
+        c.prepara(p);
+        for (IDs id : relleno)
+            if (p.v().GetNumeroDeObjetosInv() < InventarioPanel::kMaxObjetos) p.DaObjeto(id);
+        ASSERT_EQ(p.v().GetNumeroDeObjetosInv(), InventarioPanel::kMaxObjetos);
+
+        c.intento(p);
+        EXPECT_FALSE(p.Tiene(c.objeto));
+        EXPECT_FALSE(p.Guardado(c.objeto));
+        // Not left lying in the scene, where it has no take and would cover what is behind.
+        EXPECT_TRUE(p.Bloqueado(c.objeto));
+        EXPECT_TRUE(c.sigueAbierto(p));
+
+        p.h->advance(3000);
+        p.v().EliminaObjetoInv(relleno.front());
+        c.intento(p);
+        EXPECT_TRUE(p.Tiene(c.objeto));
+    }
 }
 
 }  // namespace

@@ -109,6 +109,12 @@ void ConversacionesOficina(TablaDialogos& d) {
     Reaccion informeEntregado = [](Verbos& v) {
         v.BloqueaObjeto(IDs::INFORME_VENTAS, false);
         v.CogerObjeto(v.GetObjetoEscenario(IDs::INFORME_VENTAS));
+        if (!v.ExisteObjetoInventario(IDs::INFORME_VENTAS)) {
+            // His pockets are full (he has just said so): she keeps the report, which has no take
+            // of its own, and hands it over when asked again.
+            v.BloqueaObjeto(IDs::INFORME_VENTAS, true);
+            return;
+        }
         v.BloqueaObjeto(IDs::NOVIA, false, INF_OBJ::HABLAR, true);
     };
     d.Define(46, {

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "world/inventario.h"
+
 namespace aventura {
 
 Guion& TablaGuiones::operator[](int n) {
@@ -85,6 +87,12 @@ void Coge(Verbos& v, IDs id) {
 
 bool Tiene(Verbos& v, IDs id) {
     return v.ExisteObjetoInventario(id);
+}
+
+bool HayHueco(Verbos& v) {
+    if (v.GetNumeroDeObjetosInv() < InventarioPanel::kMaxObjetos) return true;
+    Dice(v, InventarioPanel::kTextoLleno);
+    return false;
 }
 
 bool Evento(Verbos& v, IDs id) {

@@ -89,6 +89,9 @@ void Revela(Verbos& v, IDs id);
 // Takes an object of the current scene into the inventory.
 void Coge(Verbos& v, IDs id);
 bool Tiene(Verbos& v, IDs id);
+// Whether the inventory has a slot for one more item. When it is full he says so, and the script
+// hands nothing over and changes nothing, so that the same move gives the item once a slot frees.
+bool HayHueco(Verbos& v);
 // A saved story event, and an event that lasts until the scene is torn down.
 bool Evento(Verbos& v, IDs id);
 bool EventoTemporal(Verbos& v, IDs id);

@@ -37,6 +37,8 @@ void GuionesHabitacion(TablaGuiones& t) {
     // Once he knows about the decoder, he finds it among the junk.
     t[32] = [](Verbos& v) {
         if (!Evento(v, IDs::EVENTO_DECODIFICADOR)) return;
+        // The decoder cannot be taken on its own: the junk keeps it until there is room.
+        if (!HayHueco(v)) return;
         Dice(v, 346);
         Revela(v, IDs::DECODIFICADOR);
         v.BloqueaObjeto(IDs::TRASTOS, true);

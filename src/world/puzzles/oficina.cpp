@@ -99,6 +99,8 @@ void GuionesOficina(TablaGuiones& t) {
             Dice(v, 356);
             return;
         }
+        // The cup has no take of its own: shown without a slot for it, it would cover the stack.
+        if (!HayHueco(v)) return;
         Revela(v, IDs::VASO_PLASTICO);
     };
 
@@ -124,7 +126,8 @@ void GuionesOficina(TablaGuiones& t) {
         } else if (EventoTemporal(v, IDs::EVENTO_LOCO_FRENETICO)) {
             Dice(v, 362);
         } else if (EventoTemporal(v, IDs::EVENTO_LOCO_CALMADO)) {
-            Habla(v, 155, IDs::LOCO_TRABAJO);
+            // The photo he takes can only be handed over: no slot, no photo session yet.
+            if (HayHueco(v)) Habla(v, 155, IDs::LOCO_TRABAJO);
         } else {
             Habla(v, 57, IDs::LOCO_TRABAJO);
         }

@@ -19,6 +19,8 @@ void GuionesPlaya(TablaGuiones& t) {
             Dice(v, 273);
             return;
         }
+        // Once searched the executive is inert: the card must fit before he is.
+        if (!HayHueco(v)) return;
         Inerte(v, IDs::EJECUTIVO_ACRIBILLADO);
         v.BloqueaObjeto(IDs::EJECUTIVO_ACRIBILLADO_SAQUEADO, false);
         Coge(v, IDs::TARJETA_CIUDADANO_VIP);
