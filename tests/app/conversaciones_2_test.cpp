@@ -363,5 +363,39 @@ TEST_F(Conversaciones2Juego, TheFriendInTheCellLeadsThroughTheComicIntoTheHideOu
     EXPECT_NE(std::find(espia.pedidas.begin(), espia.pedidas.end(), 162), espia.pedidas.end());
 }
 
+// Conversations that end in a scene change keep touch off through the closing panels: it
+// comes back only once the new scene is ready.
+TEST_F(Conversaciones2Juego, ConversationsThatChangeTheSceneKeepTouchOffUntilTheNewSceneIsReady) {
+    struct Caso {
+        const char* escena;
+        int conversacion;
+        Interlocutor npc;
+        const char* destino;
+    };
+    const std::vector<Caso> casos = {{"Rellano", 54, IDs::DETECTIVE, "Habitacion"},
+                                     {"Rellano", 55, IDs::DETECTIVE, "Habitacion"},
+                                     {"TunelAlcantarilla", 63, IDs::GUARDIA, "GuaridaMalotes"},
+                                     {"SalaProyecciones", 174, std::monostate{}, "Cine"}};
+    auto& v = j().verbos();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.conversacion);
+        Entra(j(), h(), c.escena);
+        v.ComienzaConversacion(c.conversacion, c.npc);
+        for (int i = 0; i < 3000 && j().dialogos().ExisteDialogo(); ++i) h().advance(20);
+        ASSERT_FALSE(j().dialogos().ExisteDialogo());
+        bool tocableAntes = false;
+        for (int i = 0; i < 500 && j().motor().GetNombreEscenarioActual() != c.destino; ++i) {
+            tocableAntes = tocableAntes || v.IsTouchJuegoHabilitado();
+            h().advance(20);
+        }
+        ASSERT_EQ(j().motor().GetNombreEscenarioActual(), c.destino);
+        EXPECT_FALSE(tocableAntes);
+        // The pending talk some of them leave behind is not under test here.
+        v.CancelaDialogoActual();
+        v.BorraCombCargaEscenario();
+        h().advance(2000);
+    }
+}
+
 }  // namespace
 }  // namespace aventura

@@ -58,6 +58,7 @@ void ConversacionesAlcantarilla(TablaDialogos& d) {
                      .respuesta = {Lineas(481, 486)
                                        .Habla(NPC::Guardia, {2, 4, 6})
                                        .Antes(1, Despierta)
+                                       .SinTouch(6)
                                        .Despues(6,
                                                 [](Verbos& v) {
                                                     v.SetCombCargaEscenario(72);

@@ -68,6 +68,7 @@ void ConversacionesDetective(TablaDialogos& d) {
     d.Define(54, {
                      .respuesta = {Lineas(427, 431)
                                        .Habla(NPC::Detective, {3, 4, 5})
+                                       .SinTouch(5)
                                        .Despues(5,
                                                 [](Verbos& v) {
                                                     v.SetDialogo(IDs::DETECTIVE, 55, true);
@@ -81,6 +82,7 @@ void ConversacionesDetective(TablaDialogos& d) {
     d.Define(55, {
                      .respuesta = {Lineas(432, 433)
                                        .Habla(NPC::Detective, {2})
+                                       .SinTouch(2)
                                        .Despues(2, [](Verbos& v) { v.PreCambiarNivel("Habitacion"); })},
                      .avatares = {NPC::Detective},
                  });

@@ -21,6 +21,7 @@ void ConversacionesSalaProyecciones(TablaDialogos& d) {
              {
                  .respuesta = {Lineas(1203, 1208)
                                    .Habla(NPC::Varnek, {2, 3, 4, 5, 6})
+                                   .SinTouch(6)
                                    .Despues(6,
                                             [](Verbos& v) {
                                                 v.BloqueaObjetoEnBBDD(IDs::PUERTA_SALA_PROYECCIONES, true,
