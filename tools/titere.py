@@ -209,7 +209,7 @@ def andar_lado(i, n, desplaz, **extra):
 
 
 def parado(**extra):
-    alto = P["muslo"] + P["espinilla"] - 3
+    alto = P["muslo"] + P["espinilla"] - 1
     pose = dict(cadera=(0, P["tobillo"] - alto), pie_cerca=(7, P["tobillo"]), pie_lejos=(-6, P["tobillo"]),
                 brazo_cerca=(4, 14), brazo_lejos=(-3, 12), inclinacion=6, cabeza=-3)
     pose.update(extra)
