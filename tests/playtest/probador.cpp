@@ -46,6 +46,10 @@ void Probador::Arranca() {
     o.dataFolder = a_.carpetaDatos;
     if (!a_.recursos.empty()) o.resourceFolder = a_.recursos;
     host_ = plat::newHost(o);
+    auto& audio = host_->platform().audio;
+    auto escucha = std::make_unique<Escucha>(std::move(audio));
+    escucha_ = escucha.get();
+    audio = std::move(escucha);
     juego_ = std::make_unique<aventura::Juego>(host_->platform());
     juego_->combinaciones().SetObservador([this](int n) { guiones_.insert(n); });
     sonda_ = std::make_unique<Sonda>(*juego_, host_->platform());
@@ -54,6 +58,7 @@ void Probador::Arranca() {
 void Probador::Pierde() {
     sonda_.reset();
     juego_.reset();
+    escucha_ = nullptr;
     host_.reset();
 }
 
@@ -68,6 +73,27 @@ void Probador::Anota() {
     const auto e = sonda_->Escena();
     if (!e.empty()) escenas_.insert(e);
     if (int c = sonda_->ConversacionActual(); c > 0) conversaciones_.insert(c);
+    const auto pistas = escucha_->PistasSonando();
+    if (pistas.size() > 1) {
+        std::string juntas;
+        for (const auto& p : pistas) juntas += (juntas.empty() ? "" : " + ") + p;
+        if (!solapes_.contains(juntas)) {
+            std::ostringstream donde;
+            donde << "scene " << e;
+            if (actual_) donde << ", " << actual_->archivo << ":" << actual_->linea << ": " << actual_->texto;
+            solapes_[juntas] = donde.str();
+        }
+    }
+}
+
+bool Probador::SinSolapes() {
+    if (solapes_.empty()) return true;
+    std::ostringstream s;
+    s << "music tracks that went on playing together:";
+    for (const auto& [pistas, donde] : solapes_) s << "\n  " << pistas << " (" << donde << ")";
+    actual_ = nullptr;
+    fallo_ = s.str();
+    return false;
 }
 
 void Probador::Toca(Punto p) {
@@ -384,7 +410,7 @@ bool Probador::Juega(const std::vector<Movimiento>& movimientos) {
         }
     }
     actual_ = nullptr;
-    return true;
+    return SinSolapes();
 }
 
 bool Probador::Azar(int cuantos) {

@@ -1,12 +1,14 @@
 // Plays a file of moves as a finger does: the whole game on a virtual clock, headless.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/juego.h"
+#include "escucha.h"
 #include "movimientos.h"
 #include "platform/sdl/host.h"
 #include "sonda.h"
@@ -27,7 +29,8 @@ class Probador {
     ~Probador();
 
     // Plays every move; answers false at the first one that does not work, with the reason
-    // in Fallo().
+    // in Fallo(). Two music tracks that go on sounding together, once any fade-out is over,
+    // fail the run at its end, each pair with the scene and the move where it was first heard.
     bool Juega(const std::vector<Movimiento>& movimientos);
     // Random taps, drags, back keys and pauses after the last move.
     bool Azar(int cuantos);
@@ -55,11 +58,14 @@ class Probador {
     bool CierraInventario();
     bool Falla(const std::string& porque);
     void Anota();
+    bool SinSolapes();
 
     Ajustes a_;
     std::unique_ptr<plat::Host> host_;
     std::unique_ptr<aventura::Juego> juego_;
     std::unique_ptr<Sonda> sonda_;
+    Escucha* escucha_ = nullptr;                  // owned by the platform
+    std::map<std::string, std::string> solapes_;  // "track + track" -> where it was first heard
     std::string fallo_;
     const Movimiento* actual_ = nullptr;
     int movimientos_ = 0;
