@@ -564,6 +564,7 @@ TEST_F(EstadoTest, UnEventoSeGuardaEnteroONada) {
         EXPECT_FALSE(e->Confirma());
         const std::string err = GetCapturedStderr();
         EXPECT_NE(err.find("ERROR: save " + (d / "data.db").string() + ": "), std::string::npos) << err;
+        EXPECT_NE(err.find("the save keeps the game as it was before it"), std::string::npos) << err;
         EXPECT_EQ(Crudo(d / "data.db").Volcado(), viejo);
         // Play goes on from memory.
         EXPECT_TRUE(e->GetEstadoEvento(IDs::EVENTO_TOMAR_CAFE, false));

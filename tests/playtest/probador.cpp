@@ -66,6 +66,7 @@ void Probador::Avanza(double ms) {
     for (double t = 0; t < ms; t += kPasoMs) {
         host_->advance(kPasoMs);
         Anota();
+        if (alAvanzar_) alAvanzar_();
     }
 }
 
@@ -396,21 +397,29 @@ bool Probador::Haz(const Movimiento& m) {
 }
 
 bool Probador::Juega(const std::vector<Movimiento>& movimientos) {
-    if (!Asienta("the start")) return false;
-    for (const auto& m : movimientos) {
-        actual_ = &m;
-        ++movimientos_;
-        if (!Haz(m)) return false;
-        const bool comprueba = m.tipo >= Tipo::EsperaEscena || m.tipo == Tipo::Foto;
-        if (!m.ahora && !comprueba && !Asienta("that move")) return false;
-        if (traza_) {
-            std::cerr << m.linea << ": " << m.texto << "\n    " << sonda_->Haciendo() << "\n";
-            for (const auto& l : juego_->log().Lineas()) std::cerr << "      | " << l << "\n";
-            juego_->log().Limpia();
-        }
+    if (!Inicia()) return false;
+    for (const auto& m : movimientos)
+        if (!Uno(m)) return false;
+    return SinSolapes();
+}
+
+bool Probador::Inicia() {
+    return Asienta("the start");
+}
+
+bool Probador::Uno(const Movimiento& m) {
+    actual_ = &m;
+    ++movimientos_;
+    if (!Haz(m)) return false;
+    const bool comprueba = m.tipo >= Tipo::EsperaEscena || m.tipo == Tipo::Foto;
+    if (!m.ahora && !comprueba && !Asienta("that move")) return false;
+    if (traza_) {
+        std::cerr << m.linea << ": " << m.texto << "\n    " << sonda_->Haciendo() << "\n";
+        for (const auto& l : juego_->log().Lineas()) std::cerr << "      | " << l << "\n";
+        juego_->log().Limpia();
     }
     actual_ = nullptr;
-    return SinSolapes();
+    return true;
 }
 
 bool Probador::Azar(int cuantos) {

@@ -1,6 +1,7 @@
 // Plays a file of moves as a finger does: the whole game on a virtual clock, headless.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -32,6 +33,13 @@ class Probador {
     // in Fallo(). Two music tracks that go on sounding together, once any fade-out is over,
     // fail the run at its end, each pair with the scene and the move where it was first heard.
     bool Juega(const std::vector<Movimiento>& movimientos);
+    // The same in steps: the wait for the start, then one move at a time.
+    bool Inicia();
+    bool Uno(const Movimiento& m);
+    // Called after every step of the virtual clock, while moves are played.
+    void AlAvanzar(std::function<void()> f) { alAvanzar_ = std::move(f); }
+    aventura::Juego& juego() { return *juego_; }
+    const Ajustes& ajustes() const { return a_; }
     // Random taps, drags, back keys and pauses after the last move.
     bool Azar(int cuantos);
     const std::string& Fallo() const { return fallo_; }
@@ -73,6 +81,7 @@ class Probador {
     std::set<std::string> escenas_;
     std::set<int> conversaciones_;
     std::set<int> guiones_;
+    std::function<void()> alAvanzar_;
 };
 
 }  // namespace playtest

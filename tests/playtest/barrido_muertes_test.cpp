@@ -1,0 +1,516 @@
+// Kills the game again and again along the walkthrough and checks that nothing is ever lost
+// but the moment it died in.
+//
+// The walkthrough is cut into moments: each ends with a move after which the playtester stops
+// because the game wants a decision (the moves marked "now" and the checks join the next one).
+// While a moment is played, the save folder is copied as a death would leave it (the file and
+// its journal, exactly as they are on disk) right after every commit and at a few frames drawn
+// at random. A fresh game is then started on each copy, in its own folder and with nothing of
+// the dead one: it must read back exactly the save from before the moment or from after it
+// (the node the hero stands on aside), Continue must lead to a scene that takes taps, and
+// replaying the moment must give the save from after it. The walkthrough then goes on in the
+// game that was brought back, so every later moment is played by a game reloaded from its file.
+//
+// KILLS_ALL=1 kills inside every moment instead of a seeded sample; KILLS_TO_END=1 also plays
+// every revived game on to the credits; KILLS_SEED=n draws another sample.
+//
+// A second test kills the headless playtester process itself with SIGKILL at random instants
+// of the walkthrough (KILL9_COUNT=n of them, KILL9_SEED=n): the file it leaves must pass
+// SQLite's integrity check, and Continue (or, with no game saved yet, a new game) must work.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/ids.h"
+#include "probador.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using playtest::Movimiento;
+using playtest::Probador;
+using playtest::Tipo;
+
+constexpr const char* kTablas[] = {"Idioma",
+                                   "ObjEscenario",
+                                   "ObjInfoEscenario",
+                                   "PosPjEscenario",
+                                   "ObjInventario",
+                                   "ObjInfoInventario",
+                                   "CombObjInventario",
+                                   "Contactos",
+                                   "Eventos",
+                                   "CombCargaEscenario",
+                                   "Pistas",
+                                   "TiempoTextos"};
+// A moment in this many is killed in, unless every one is asked for.
+constexpr int kUnoDeCada = 6;
+// Frames drawn at random inside a killed moment, besides every commit.
+constexpr int kAlAzar = 2;
+
+long Entorno(const char* nombre, long defecto) {
+    const char* v = std::getenv(nombre);
+    return v && *v ? std::strtol(v, nullptr, 10) : defecto;
+}
+
+fs::path CarpetaNueva(const fs::path& base, const std::string& que) {
+    for (int i = 0;; ++i) {
+        auto p = base / (que + "-" + std::to_string(i));
+        if (fs::create_directory(p)) return p;
+    }
+}
+
+// The commit counter of the file's header: it moves on with every commit that reaches the file.
+std::uint32_t Contador(const fs::path& carpeta) {
+    std::ifstream f(carpeta / "data.db", std::ios::binary);
+    unsigned char h[28] = {};
+    if (!f.read(reinterpret_cast<char*>(h), sizeof h)) return 0;
+    return (std::uint32_t{h[24]} << 24) | (std::uint32_t{h[25]} << 16) | (std::uint32_t{h[26]} << 8) | h[27];
+}
+
+// What a death leaves: the save and its journal as they are on disk at this instant.
+void CopiaComoMuerte(const fs::path& de, const fs::path& a) {
+    fs::create_directories(a);
+    for (const char* n : {"data.db", "data.db-journal"}) {
+        std::error_code ec;
+        fs::remove(a / n, ec);
+        if (fs::exists(de / n)) fs::copy_file(de / n, a / n);
+    }
+}
+
+// Every row of every table, in stored order. Of a position only the scene and whether it is
+// current count, in the order of the scene names: where the hero stands depends on where a
+// replay happened to walk him, and Continue saves the current scene's row anew.
+std::string Estado(const fs::path& carpeta) {
+    sqlite3* db = nullptr;
+    std::string v;
+    // A journal left by a death is rolled back by this open, as the game's own open would.
+    if (sqlite3_open_v2((carpeta / "data.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return "<no save>";
+    }
+    for (const char* t : kTablas) {
+        const bool posicion = std::string(t) == "PosPjEscenario";
+        const std::string sql =
+            posicion ? "SELECT nombreEscenario, actual FROM PosPjEscenario ORDER BY nombreEscenario"
+                     : std::string("SELECT * FROM ") + t + " ORDER BY rowid";
+        v += std::string(t) + ":";
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+            v += " <none>\n";
+            sqlite3_finalize(s);
+            continue;
+        }
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            v += " [";
+            for (int i = 0; i < sqlite3_column_count(s); ++i) {
+                const auto* t2 = sqlite3_column_text(s, i);
+                v += (i ? "|" : "") + std::string(t2 ? reinterpret_cast<const char*>(t2) : "null");
+            }
+            v += "]";
+        }
+        sqlite3_finalize(s);
+        v += "\n";
+    }
+    sqlite3_close(db);
+    return v;
+}
+
+bool HayPartida(const std::string& estado) {
+    return estado.find("PosPjEscenario: [") != std::string::npos;
+}
+
+struct Momento {
+    std::size_t desde = 0, hasta = 0;  // moves [desde, hasta)
+};
+
+std::vector<Momento> CortaEnMomentos(const std::vector<Movimiento>& ms) {
+    std::vector<Momento> r;
+    Momento m;
+    for (std::size_t i = 0; i < ms.size(); ++i) {
+        const bool comprueba = ms[i].tipo >= Tipo::EsperaEscena || ms[i].tipo == Tipo::Foto;
+        if (!ms[i].ahora && !comprueba) {
+            m.hasta = i + 1;
+            r.push_back(m);
+            m.desde = i + 1;
+        }
+    }
+    if (m.desde < ms.size()) r.push_back({m.desde, ms.size()});
+    return r;
+}
+
+std::string Linea(const std::vector<Movimiento>& ms, const Momento& m) {
+    const auto& ultimo = ms[m.hasta - 1];
+    return ultimo.archivo + ":" + std::to_string(ultimo.linea) + " (" + ultimo.texto + ")";
+}
+
+// Where a commit fell.
+struct Muerte {
+    fs::path carpeta;
+    std::string cuando;
+};
+
+class Barrido {
+  public:
+    Barrido(std::vector<Movimiento> ms, fs::path base)
+        : ms_(std::move(ms)), momentos_(CortaEnMomentos(ms_)), base_(std::move(base)) {}
+
+    // A game started on a save folder, as after a death: it waits for the main menu.
+    std::unique_ptr<Probador> Arranca(const fs::path& carpeta) {
+        playtest::Ajustes a;
+        a.carpetaDatos = carpeta.string();
+        a.recursos = std::string(AVENTURA_BUILD_DIR) + "/assets/";
+        auto p = std::make_unique<Probador>(a);
+        if (!p->Inicia()) ADD_FAILURE() << "the start after a death: " << p->Fallo();
+        return p;
+    }
+
+    // Plays a moment. Asked again after a death, a question that the save already marks as
+    // asked is gone from the list; a player passes over it, and so does the replay.
+    bool JuegaMomento(Probador& p, const Momento& m, const std::string& quien, bool otraVez = false) {
+        for (std::size_t i = m.desde; i < m.hasta; ++i) {
+            if (otraVez && ms_[i].tipo == Tipo::Preguntar && !Ofrecida(p, ms_[i].n)) continue;
+            if (!p.Uno(ms_[i])) {
+                ADD_FAILURE() << quien << ": " << p.Fallo();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    static bool Ofrecida(Probador& p, int n) {
+        auto& d = p.juego().dialogos();
+        if (!d.IsPreguntasMostrandose()) return true;
+        const auto& items = d.lista().Items();
+        return std::any_of(items.begin(), items.end(), [&](const auto& i) { return i.indice == n; });
+    }
+
+    // Where the walkthrough stopped between two moments: the save there, and what the game
+    // showed. A question list or the metro map lives only as long as the process: a revived game
+    // stands in the scene and opens it again with the moment that opened it.
+    struct Parada {
+        std::string estado;
+        enum class Que { Menu, Escena, Encima } que = Que::Menu;
+        std::size_t apertura = 0;  // with Encima: the moment that opened the question list or map
+        bool mapa = false;         // with Encima: the map, not a question list
+    };
+
+    static Parada::Que QueMuestra(Probador& p) {
+        auto& j = p.juego();
+        if (j.menu().ExisteMenuPrincipal()) return Parada::Que::Menu;
+        if (j.dialogos().IsPreguntasMostrandose() || j.mapa().Abierto()) return Parada::Que::Encima;
+        return Parada::Que::Escena;
+    }
+
+    // Opens again the question list or the map a revived game stood in, as a player would: with
+    // the moment that opened it; but when the item dropped there is spent, the player talks to
+    // the one it was given to, or uses the thing that took it.
+    bool Reabre(Probador& p, const Parada& parada, const std::string& donde) {
+        const Momento& m = momentos_[parada.apertura];
+        for (std::size_t i = m.desde; i < m.hasta; ++i) {
+            Movimiento mv = ms_[i];
+            const auto item = aventura::IDPorNombre(mv.a);
+            if (i + 1 == m.hasta && mv.tipo == Tipo::Soltar &&
+                !(item && p.juego().inventario().ExisteObjetoInventario(*item))) {
+                mv.tipo = parada.mapa ? Tipo::Usar : Tipo::Hablar;
+                mv.a = mv.b;
+                mv.texto = (parada.mapa ? "use " : "talk ") + mv.a + " (again, after a death)";
+            }
+            if (!p.Uno(mv)) {
+                ADD_FAILURE() << donde << ", opening again what it showed: " << p.Fallo();
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Brings a game back from a death inside moment n and plays on from the lost moment.
+    // Answers the revived game, standing where the walkthrough stood after the moment.
+    std::unique_ptr<Probador> Revive(const Muerte& muerte, std::size_t n, const Parada& antes,
+                                     const Parada& despues, bool hastaElFinal) {
+        const Momento& m = momentos_[n];
+        const std::string donde = "death " + muerte.cuando + " in the moment ending at " + Linea(ms_, m);
+        // The state a death leaves, read from a copy so the game gets the file as it was.
+        const fs::path lectura = CarpetaNueva(base_, "lectura");
+        CopiaComoMuerte(muerte.carpeta, lectura);
+        const std::string leido = Estado(lectura);
+        fs::remove_all(lectura);
+        const bool perdido = leido == antes.estado;
+        if (!perdido && leido != despues.estado) {
+            ADD_FAILURE() << donde
+                          << ": the save is neither the one from before the moment nor the one after it\n"
+                          << "before:\n"
+                          << antes.estado << "after:\n"
+                          << despues.estado << "found:\n"
+                          << leido;
+            return nullptr;
+        }
+        auto p = Arranca(muerte.carpeta);
+        // The menu offers Continue when the store, having read the file, holds a game.
+        if (HayPartida(leido) == p->juego().estado().IsPrimeraVezJuego()) {
+            ADD_FAILURE() << donde << ": Continue " << (HayPartida(leido) ? "missing" : "offered") << " for "
+                          << (HayPartida(leido) ? "a saved game" : "a save without a game");
+            return nullptr;
+        }
+        const Parada& donde_ = perdido ? antes : despues;
+        if (donde_.que != Parada::Que::Menu && HayPartida(leido)) {
+            Movimiento continuar{.tipo = Tipo::Continuar, .archivo = "(revived)", .texto = "continue"};
+            if (!p->Uno(continuar)) {
+                ADD_FAILURE() << donde << ": Continue did not reach a scene that takes taps: " << p->Fallo();
+                return nullptr;
+            }
+        }
+        // The lost moment is played again; a question list or the map it stood in is opened
+        // again from the moment that opened it, and what was asked there is asked again.
+        std::size_t desde = perdido ? n : n + 1;
+        if (donde_.que == Parada::Que::Encima) {
+            if (!Reabre(*p, donde_, donde)) return nullptr;
+            desde = donde_.apertura + 1;
+        }
+        if (perdido) ++repetidos_;
+        for (std::size_t k = desde; k <= n; ++k)
+            if (!JuegaMomento(*p, momentos_[k], donde + ", replaying " + Linea(ms_, momentos_[k]),
+                              k < n || !perdido))
+                return nullptr;
+        const std::string ahora = Estado(p->ajustes().carpetaDatos);
+        if (ahora != despues.estado) {
+            ADD_FAILURE() << donde << ": revived, the save differs from the walkthrough's\nexpected:\n"
+                          << despues.estado << "found:\n"
+                          << ahora;
+            return nullptr;
+        }
+        if (hastaElFinal) {
+            for (std::size_t k = n + 1; k < momentos_.size(); ++k)
+                if (!JuegaMomento(*p, momentos_[k], donde + ", played on")) return nullptr;
+            ++alFinal_;
+        }
+        return p;
+    }
+
+    void Corre(bool todos, bool hastaElFinal, std::uint32_t semilla) {
+        std::mt19937 azar(semilla);
+        auto cadena = Arranca(CarpetaNueva(base_, "partida"));
+        // The walkthrough goes on in a game brought back from a death. Should it fail later, the
+        // fault is told with the last death it came from, and a game that never died plays the
+        // walkthrough up to there to go on with, so that a sweep lists every death that goes wrong.
+        std::string revividoDe;
+        Parada antes{.estado = Estado(cadena->ajustes().carpetaDatos), .que = QueMuestra(*cadena)};
+        for (std::size_t n = 0; n < momentos_.size(); ++n) {
+            const Momento& m = momentos_[n];
+            const bool matar = todos || azar() % kUnoDeCada == 0;
+            std::vector<Muerte> muertes;
+            std::vector<fs::path> sorteo(kAlAzar);
+            std::vector<long> sorteoFotograma(kAlAzar, -1);
+            long fotograma = 0;
+            for (;;) {
+                const fs::path carpeta = cadena->ajustes().carpetaDatos;
+                std::uint32_t contador = Contador(carpeta);
+                muertes.clear();
+                std::fill(sorteoFotograma.begin(), sorteoFotograma.end(), -1);
+                fotograma = 0;
+                if (matar) {
+                    cadena->AlAvanzar([&, carpeta] {
+                        ++fotograma;
+                        if (const auto c = Contador(carpeta); c != contador) {
+                            contador = c;
+                            muertes.push_back(
+                                {CarpetaNueva(base_, "muerte"), "after commit " + std::to_string(c)});
+                            CopiaComoMuerte(carpeta, muertes.back().carpeta);
+                        }
+                        // Reservoir draws: each frame of the moment is as likely to be the one kept.
+                        for (int k = 0; k < kAlAzar; ++k)
+                            if (azar() % static_cast<std::uint32_t>(fotograma) == 0) {
+                                if (sorteo[k].empty()) sorteo[k] = CarpetaNueva(base_, "muerte");
+                                CopiaComoMuerte(carpeta, sorteo[k]);
+                                sorteoFotograma[k] = fotograma;
+                            }
+                    });
+                }
+                const bool ok = JuegaMomento(
+                    *cadena, m,
+                    revividoDe.empty() ? "the walkthrough" : "the walkthrough after the " + revividoDe);
+                cadena->AlAvanzar({});
+                if (ok) break;
+                ++fallidas_;
+                if (revividoDe.empty()) return;
+                revividoDe.clear();
+                Descarta(cadena);
+                cadena = Arranca(CarpetaNueva(base_, "partida"));
+                for (std::size_t k = 0; k < n; ++k)
+                    if (!JuegaMomento(*cadena, momentos_[k], "the walkthrough without deaths")) return;
+                antes.estado = Estado(cadena->ajustes().carpetaDatos);
+            }
+            commits_ += static_cast<int>(muertes.size());
+            const fs::path carpeta = cadena->ajustes().carpetaDatos;
+            Parada despues{.estado = Estado(carpeta), .que = QueMuestra(*cadena)};
+            if (despues.que == Parada::Que::Encima) {
+                despues.apertura = antes.que == Parada::Que::Encima ? antes.apertura : n;
+                despues.mapa = cadena->juego().mapa().Abierto();
+            }
+            for (int k = 0; k < kAlAzar; ++k)
+                if (sorteoFotograma[k] >= 0)
+                    muertes.push_back({sorteo[k], "at frame " + std::to_string(sorteoFotograma[k]) + " of " +
+                                                      std::to_string(fotograma)});
+            // The game that plays on to the end cannot carry the walkthrough: the last death is
+            // brought back a second time for that.
+            Muerte otra;
+            if (hastaElFinal && !muertes.empty()) {
+                otra = {CarpetaNueva(base_, "muerte"), muertes.back().cuando};
+                CopiaComoMuerte(muertes.back().carpeta, otra.carpeta);
+            }
+            std::unique_ptr<Probador> revivido;
+            for (const Muerte& muerte : muertes) {
+                ++muertes_;
+                Descarta(revivido);
+                revivido = Revive(muerte, n, antes, despues, hastaElFinal);
+                if (!revivido) ++fallidas_;
+            }
+            if (!otra.carpeta.empty()) {
+                Descarta(revivido);
+                revivido = Revive(otra, n, antes, despues, false);
+            }
+            if (matar) ++momentosMatados_;
+            if (revivido) {
+                Descarta(cadena);
+                cadena = std::move(revivido);
+                revividoDe = "death " + muertes.back().cuando + " in the moment ending at " + Linea(ms_, m);
+            }
+            antes = despues;
+        }
+        Descarta(cadena);
+        completo_ = true;
+    }
+
+    // Drops a game without a shut-down, and its save folder with it.
+    static void Descarta(std::unique_ptr<Probador>& p) {
+        if (!p) return;
+        const fs::path carpeta = p->ajustes().carpetaDatos;
+        p.reset();
+        fs::remove_all(carpeta);
+    }
+
+    std::size_t Momentos() const { return momentos_.size(); }
+    int momentosMatados_ = 0, muertes_ = 0, commits_ = 0, repetidos_ = 0, alFinal_ = 0, fallidas_ = 0;
+    bool completo_ = false;
+
+  private:
+    std::vector<Movimiento> ms_;
+    std::vector<Momento> momentos_;
+    fs::path base_;
+};
+
+TEST(Muertes, CadaMuerteDelRecorridoVuelveAlMomentoPerdidoYLlegaAlFinal) {
+    const fs::path base = fs::temp_directory_path() / ("muertes-" + std::to_string(::getpid()));
+    fs::create_directories(base);
+    const bool todos = Entorno("KILLS_ALL", 0) != 0;
+    const bool hastaElFinal = Entorno("KILLS_TO_END", 0) != 0;
+    const auto semilla = static_cast<std::uint32_t>(Entorno("KILLS_SEED", 1));
+    const auto inicio = std::chrono::steady_clock::now();
+    Barrido b(playtest::LeeArchivo(std::string(AVENTURA_SOURCE_DIR) + "/tests/playtest/story.moves"), base);
+    b.Corre(todos, hastaElFinal, semilla);
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    std::printf(
+        "%zu moments, %d killed in; %d deaths (%d right after a commit), %d replayed the lost moment, "
+        "%d played on to the end, %d went wrong; %.1f s\n",
+        b.Momentos(), b.momentosMatados_, b.muertes_, b.commits_, b.repetidos_, b.alFinal_, b.fallidas_, s);
+    EXPECT_TRUE(b.completo_);
+    EXPECT_EQ(b.fallidas_, 0);
+    EXPECT_GT(b.muertes_, 0);
+    EXPECT_GT(b.repetidos_, 0);
+    fs::remove_all(base);
+}
+
+// The answer of PRAGMA integrity_check, and whether a game is saved.
+std::pair<std::string, bool> Revisa(const fs::path& db) {
+    sqlite3* c = nullptr;
+    std::string r;
+    bool partida = false;
+    if (sqlite3_open_v2(db.c_str(), &c, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare_v2(c, "PRAGMA integrity_check", -1, &s, nullptr) == SQLITE_OK)
+            while (sqlite3_step(s) == SQLITE_ROW) {
+                const auto* t = sqlite3_column_text(s, 0);
+                r += (r.empty() ? "" : "; ") + std::string(t ? reinterpret_cast<const char*>(t) : "");
+            }
+        sqlite3_finalize(s);
+        if (sqlite3_prepare_v2(c, "SELECT count(*) FROM PosPjEscenario", -1, &s, nullptr) == SQLITE_OK &&
+            sqlite3_step(s) == SQLITE_ROW)
+            partida = sqlite3_column_int(s, 0) > 0;
+        sqlite3_finalize(s);
+    } else {
+        r = sqlite3_errmsg(c);
+    }
+    sqlite3_close(c);
+    return {r, partida};
+}
+
+TEST(Muertes, UnKillMenosNueveDejaUnGuardadoSanoYContinuarFunciona) {
+    const fs::path base = fs::temp_directory_path() / ("kill9-" + std::to_string(::getpid()));
+    fs::create_directories(base);
+    const std::string playtest = std::string(AVENTURA_BUILD_DIR) + "/playtest";
+    const std::string historia = std::string(AVENTURA_SOURCE_DIR) + "/tests/playtest/story.moves";
+    const long cuantas = Entorno("KILL9_COUNT", 6);
+    std::mt19937 azar(static_cast<std::uint32_t>(Entorno("KILL9_SEED", 1)));
+    // How long the whole walkthrough takes here: the deaths are spread over it.
+    const auto t0 = std::chrono::steady_clock::now();
+    {
+        const fs::path d = base / "entera";
+        ASSERT_EQ(
+            std::system(("'" + playtest + "' '" + historia + "' --data '" + d.string() + "' >/dev/null 2>&1")
+                            .c_str()),
+            0);
+    }
+    const long totalMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    int conPartida = 0;
+    for (long i = 0; i < cuantas; ++i) {
+        const fs::path d = base / ("muerte-" + std::to_string(i));
+        fs::create_directories(d);
+        const long esperaMs = static_cast<long>(azar() % static_cast<std::uint32_t>(std::max(totalMs, 1L)));
+        SCOPED_TRACE("SIGKILL after " + std::to_string(esperaMs) + " of " + std::to_string(totalMs) + " ms");
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            const int nulo = ::open("/dev/null", O_WRONLY);
+            ::dup2(nulo, 1);
+            ::dup2(nulo, 2);
+            ::execl(playtest.c_str(), playtest.c_str(), historia.c_str(), "--data", d.c_str(), nullptr);
+            ::_exit(127);
+        }
+        ::usleep(static_cast<useconds_t>(esperaMs) * 1000);
+        ::kill(pid, SIGKILL);
+        int estado = 0;
+        ::waitpid(pid, &estado, 0);
+        if (!fs::exists(d / "data.db")) continue;  // died before the save was made: nothing to check
+        const auto [integridad, partida] = Revisa(d / "data.db");
+        EXPECT_EQ(integridad, "ok");
+        conPartida += partida;
+        const fs::path mov = d / "sigue.moves";
+        std::ofstream(mov) << (partida ? "continue\n" : "new-game\n");
+        EXPECT_EQ(std::system(("'" + playtest + "' '" + mov.string() + "' --data '" + d.string() +
+                               "' >/dev/null 2>&1")
+                                  .c_str()),
+                  0)
+            << (partida ? "Continue" : "a new game") << " after the death failed";
+    }
+    std::printf("%ld SIGKILLs over a %ld ms walkthrough, %d with a game saved\n", cuantas, totalMs,
+                conPartida);
+    fs::remove_all(base);
+}
+
+}  // namespace
