@@ -1,6 +1,9 @@
 #include "core/estado_mem.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -176,9 +179,44 @@ EstadoMem::EstadoMem(const std::string& carpetaDocumentos, Registro& log, Opcion
 }
 
 EstadoMem::~EstadoMem() {
-    if (!db_) return;
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
+    if (db_) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+    if (cerrojo_ >= 0) ::close(cerrojo_);
+}
+
+bool EstadoMem::CogeCerrojo() {
+    // An advisory lock beside the file, held while this copy of the game runs; the system
+    // drops it when the process ends, however it ends.
+    cerrojo_ = ::open((ruta_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (cerrojo_ < 0) return true;  // no lock to be had: the open decides
+    if (::flock(cerrojo_, LOCK_EX | LOCK_NB) == 0) return true;
+    ::close(cerrojo_);
+    cerrojo_ = -1;
+    Informa(
+        "in use by another copy of the game; this copy does not save, so as not to undo what the other "
+        "saves");
+    return false;
+}
+
+// A sound database whose tables are all another program's is not a save of this game.
+bool EstadoMem::EsAjena(sqlite3* db, std::string& tablas) {
+    bool nuestra = false, alguna = false;
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &s, nullptr) ==
+        SQLITE_OK) {
+        while (sqlite3_step(s) == SQLITE_ROW) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            const std::string nombre = t ? t : "";
+            if (nombre.starts_with("sqlite_")) continue;
+            alguna = true;
+            for (const Tabla& tabla : Tablas()) nuestra = nuestra || nombre == tabla.nombre;
+            if (tablas.size() < 200) tablas += (tablas.empty() ? "" : ", ") + nombre;
+        }
+    }
+    sqlite3_finalize(s);
+    return alguna && !nuestra;
 }
 
 void EstadoMem::Informa(std::string_view motivo) const {
@@ -191,6 +229,7 @@ void EstadoMem::Abre() {
     std::error_code ec;
     fs::create_directories(fs::path(ruta_).parent_path(), ec);  // a failure shows at the open
 
+    if (!CogeCerrojo()) return;
     if (!CompruebaArchivo()) return;
     for (int intento = 0; intento < 2 && !db_; ++intento) {
         sqlite3* db = nullptr;
@@ -214,7 +253,14 @@ void EstadoMem::Abre() {
         const std::string mensaje = sqlite3_errmsg(db);
         sqlite3_finalize(s);
         const int primario = rcCheck & 0xff;
-        if (rcCheck == SQLITE_DONE && resultado == "ok") {
+        std::string tablas;
+        if (rcCheck == SQLITE_DONE && resultado == "ok" && EsAjena(db, tablas)) {
+            // Another program's file: set aside whole, never written into.
+            sqlite3_close(db);
+            if (intento > 0) return;
+            ApartaArchivo("not a save of this game (its tables: " + tablas + ")");
+            if (fs::exists(ruta_)) return;
+        } else if (rcCheck == SQLITE_DONE && resultado == "ok") {
             db_ = db;
         } else if (primario == SQLITE_NOTADB || primario == SQLITE_CORRUPT ||
                    (rcCheck == SQLITE_DONE && resultado != "ok")) {
@@ -283,8 +329,11 @@ void EstadoMem::CreaTablas() {
         Lee(std::string("PRAGMA table_info(") + t.nombre + ")", {},
             [&](const Fila& f) { existentes.push_back(f.Texto("name").value_or("")); });
         for (const char* c : t.columnas)
-            if (std::find(existentes.begin(), existentes.end(), c) == existentes.end())
+            if (std::find(existentes.begin(), existentes.end(), c) == existentes.end()) {
+                Informa(std::string("table ") + t.nombre + " had no column " + c +
+                        " (a save of another version?): the column is added, its rows are kept");
                 Escribe(std::string("ALTER TABLE ") + t.nombre + " ADD COLUMN " + c, {});
+            }
     }
 }
 

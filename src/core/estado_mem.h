@@ -11,8 +11,9 @@
 // A save that cannot be opened or written is reported on standard error ("ERROR: save <path>:
 // <reason>") whatever the log switch says, and play goes on from memory: the store keeps a
 // copy of everything the game reads back during play, so a lost write never changes what the
-// game sees in this run. A file that is not a sound database is set aside as
-// "data.db.damaged-<n>" and a fresh save is started.
+// game sees in this run. A file that is not a sound database, or a sound one of another
+// program's, is set aside as "data.db.damaged-<n>" and a fresh save is started. One copy of the
+// game saves at a time: a second copy started on the same save reports it and does not save.
 #pragma once
 
 #include <functional>
@@ -147,6 +148,8 @@ class EstadoMem {
     class Fila;
 
     void Abre();
+    bool CogeCerrojo();
+    static bool EsAjena(sqlite3* db, std::string& tablas);
     bool CompruebaArchivo();
     void ApartaArchivo(const std::string& motivo);
     void CreaTablas();
@@ -173,6 +176,7 @@ class EstadoMem {
     Opciones opciones_;
     std::string ruta_;
     sqlite3* db_ = nullptr;
+    int cerrojo_ = -1;  // the lock file held while this copy of the game runs
     // A write of the open batch failed: the rest of the batch is skipped until Confirma().
     bool lotePerdido_ = false;
     // The open batch changes the memory of objects.

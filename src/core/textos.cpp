@@ -1,6 +1,8 @@
 #include "core/textos.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -69,13 +71,18 @@ TablaTextos CargaTablaTextos(const std::string& ruta, int maxId, Registro& log) 
     TablaTextos tabla(static_cast<std::size_t>(maxId) + 1, std::nullopt);
     const std::string nombre = std::filesystem::path(ruta).filename().string();
     std::ifstream f(ruta, std::ios::binary);
+    // A damaged table is told on standard error whatever the log switch says: the player would
+    // otherwise only see blank bubbles.
     if (!f) {
         log.Linea("ERROR: no existe el archivo de textos: " + ruta);
+        std::fprintf(stderr, "ERROR: text table %s: cannot be read; its texts are missing\n", ruta.c_str());
         return tabla;
     }
+    std::string primeraMala;
     auto malFormada = [&](int numero, std::string_view motivo) {
         log.Linea("ERROR: linea de textos mal formada (" + std::string(motivo) + "): " + nombre + ":" +
                   std::to_string(numero));
+        if (primeraMala.empty()) primeraMala = "line " + std::to_string(numero) + ": " + std::string(motivo);
     };
     std::string linea;
     for (int numero = 1; std::getline(f, linea); ++numero) {
@@ -110,6 +117,11 @@ TablaTextos CargaTablaTextos(const std::string& ruta, int maxId, Registro& log) 
         }
         entrada = Desescapa(crudo);
     }
+    const auto faltan = std::count(tabla.begin() + 1, tabla.end(), std::nullopt);
+    if (faltan > 0 || !primeraMala.empty())
+        std::fprintf(stderr, "ERROR: text table %s: %ld of %d texts missing%s%s\n", ruta.c_str(),
+                     static_cast<long>(faltan), maxId, primeraMala.empty() ? "" : "; first bad ",
+                     primeraMala.c_str());
     return tabla;
 }
 
