@@ -4,10 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
+#include "platform/fingerprint.h"
 #include "platform/sdl/audio_openal.h"
 #include "platform/sdl/device_sdl.h"
 #include "platform/sdl/fonts.h"
@@ -99,12 +102,14 @@ class SdlHost : public Host {
             return false;
         }
         renderer_ = std::make_unique<SdlRenderer>(sdl_, *fonts_, resources);
+        fingerprint_ = std::make_unique<FrameFingerprint>(*renderer_);
         p_.audio = makeAudio(resources);
         return true;
     }
 
     ~SdlHost() override {
         p_.audio.reset();
+        fingerprint_.reset();
         renderer_.reset();
         if (target_) SDL_DestroyTexture(target_);
         if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -150,7 +155,7 @@ class SdlHost : public Host {
             if (now + 0.5 < nextFrame) continue;
             tiltFromArrows();
             tick(p_, now);
-            present();
+            draw(std::exchange(exposed_, false));
             nextFrame = std::max(nextFrame + kFrameMs, now);
         }
         p_.stage.dispatchSystem({SystemEventType::Exit});
@@ -197,6 +202,22 @@ class SdlHost : public Host {
         if (shot) SDL_FreeSurface(shot);
         return ok;
     }
+
+    bool draw(bool force) override {
+        const std::uint64_t shown = fingerprint_->of(p_.stage.root(), kBlack);
+        if (!force && drawnOnce_ && shown == lastDrawn_) return false;
+        lastDrawn_ = shown;
+        drawnOnce_ = true;
+        if (opts_.headless) {
+            renderer_->drawFrame(p_.stage.root(), kBlack);
+        } else {
+            present();
+        }
+        ++framesDrawn_;
+        return true;
+    }
+
+    long framesDrawn() const override { return framesDrawn_.load(); }
 
     std::vector<float> takeMixedAudio() override {
         return loopback_ ? loopback_->takeMixed() : std::vector<float>{};
@@ -268,6 +289,12 @@ class SdlHost : public Host {
                 if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) setSuspended(true);
                 if (ev.window.event == SDL_WINDOWEVENT_RESTORED || ev.window.event == SDL_WINDOWEVENT_SHOWN) {
                     setSuspended(false);
+                }
+                // What the window showed may be gone: the next frame is drawn whole again.
+                if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    ev.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    exposed_ = true;
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
@@ -351,6 +378,10 @@ class SdlHost : public Host {
     OpenALAudio* loopback_ = nullptr;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<FrameFingerprint> fingerprint_;
+    std::uint64_t lastDrawn_ = 0;
+    bool drawnOnce_ = false, exposed_ = true;
+    std::atomic<long> framesDrawn_{0};
     bool video_ = false, sensors_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;

@@ -45,6 +45,12 @@ class Host {
     virtual void accel(float gx, float gy, float gz) = 0;
     // Draws the current frame and writes it to a PNG file.
     virtual bool savePNG(const std::string& path) = 0;
+    // Draws the current frame (a window also shows it), unless it would put on the screen just
+    // what the last frame drawn put there; `force` draws it all the same. Answers whether it drew.
+    // The window's own loop draws through here, so a still screen is not drawn again.
+    virtual bool draw(bool force = false) = 0;
+    // Frames drawn so far through draw(); safe to read from another thread.
+    virtual long framesDrawn() const = 0;
     // Loopback audio: mixed samples since the last call (mono floats at 22050 Hz).
     virtual std::vector<float> takeMixedAudio() = 0;
     // Addresses the game asked to open, in order.

@@ -18,6 +18,10 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr int kArcSegments = 8;  // per rounded corner
 constexpr std::size_t kTextCacheMax = 400;
 constexpr long kTextKeepFrames = 120;  // a text unused this long may be dropped
+// Pictures held beyond this many bytes are let go once unused for a while, so that a walk
+// through every scene keeps about one scene's pictures rather than all of them.
+constexpr std::size_t kImageBudgetBytes = 48u << 20;
+constexpr long kImageKeepFrames = 150;
 
 SDL_Color withAlpha(Color c, float alpha) {
     const float a = std::clamp(static_cast<float>(c.a) * alpha, 0.0f, 255.0f);
@@ -85,6 +89,7 @@ void SdlRenderer::drawFrame(const Node& root, Color bg) {
     SDL_RenderClear(r_);
     root.draw(*this, Transform{}, 1);
     evictText();
+    evictImages();
 }
 
 const SdlRenderer::Texture* SdlRenderer::image(const std::string& path) {
@@ -103,8 +108,10 @@ const SdlRenderer::Texture* SdlRenderer::image(const std::string& path) {
             }
         }
         if (!t.tex) std::cerr << "WARNING: missing image " << path << "\n";
+        imageBytes_ += t.tex ? static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4 : 0;
         it = images_.emplace(path, t).first;
     }
+    it->second.lastUsed = frame_;
     return it->second.tex ? &it->second : nullptr;
 }
 
@@ -116,13 +123,34 @@ bool SdlRenderer::imageSize(const std::string& path, int& w, int& h) {
     return true;
 }
 
-void SdlRenderer::quad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Transform& t, float w,
-                       float h, Color c) {
+void SdlRenderer::quad(const Texture& tex, float u0, float v0, float u1, float v1, const Transform& t,
+                       float w, float h, Color c) {
+    // An upright box, mirrored or not, is a plain copy: on the software renderer that is a
+    // scaled blit, several times cheaper than the two triangles a turned box needs.
+    if (t.b == 0 && t.c == 0 && t.a != 0 && t.d != 0) {
+        const SDL_Rect src{static_cast<int>(std::lround(u0 * static_cast<float>(tex.w))),
+                           static_cast<int>(std::lround(v0 * static_cast<float>(tex.h))),
+                           static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tex.w))),
+                           static_cast<int>(std::lround((v1 - v0) * static_cast<float>(tex.h)))};
+        const float x0 = t.e, x1 = t.a * w + t.e, y0 = t.f, y1 = t.d * h + t.f;
+        const SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+        const int flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(tex.tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex.tex, c.a);
+        if (flip == 0) {
+            SDL_RenderCopyF(r_, tex.tex, &src, &dst);
+        } else {
+            SDL_RenderCopyExF(r_, tex.tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+    SDL_SetTextureColorMod(tex.tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex.tex, 255);
     const SDL_Color col{c.r, c.g, c.b, c.a};
     const SDL_Vertex v[4] = {vertex(t, 0, 0, col, u0, v0), vertex(t, w, 0, col, u1, v0),
                              vertex(t, w, h, col, u1, v1), vertex(t, 0, h, col, u0, v1)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(r_, tex, v, 4, idx, 6);
+    SDL_RenderGeometry(r_, tex.tex, v, 4, idx, 6);
 }
 
 void SdlRenderer::drawImage(const std::string& path, const Transform& t, float w, float h, float alpha,
@@ -133,7 +161,7 @@ void SdlRenderer::drawImage(const std::string& path, const Transform& t, float w
         return;
     }
     const SDL_Color c = withAlpha(tint, alpha);
-    quad(tex->tex, 0, 0, 1, 1, t, w, h, {c.r, c.g, c.b, c.a});
+    quad(*tex, 0, 0, 1, 1, t, w, h, {c.r, c.g, c.b, c.a});
 }
 
 void SdlRenderer::drawImageRegion(const std::string& path, float sx, float sy, float sw, float sh,
@@ -145,7 +173,7 @@ void SdlRenderer::drawImageRegion(const std::string& path, float sx, float sy, f
     }
     const SDL_Color c = withAlpha(tint, alpha);
     const float tw = static_cast<float>(tex->w), th = static_cast<float>(tex->h);
-    quad(tex->tex, sx / tw, sy / th, (sx + sw) / tw, (sy + sh) / th, t, w, h, {c.r, c.g, c.b, c.a});
+    quad(*tex, sx / tw, sy / th, (sx + sw) / tw, (sy + sh) / th, t, w, h, {c.r, c.g, c.b, c.a});
 }
 
 void SdlRenderer::drawRect(const Transform& t, float w, float h, float radius, Color fill,
@@ -154,7 +182,13 @@ void SdlRenderer::drawRect(const Transform& t, float w, float h, float radius, C
         const SDL_Color c = withAlpha(fill, alpha);
         std::vector<SDL_Vertex> v;
         std::vector<int> idx;
-        if (radius <= 0) {
+        if (radius <= 0 && t.b == 0 && t.c == 0) {
+            // An upright box is a fill, far cheaper than two triangles on the software renderer.
+            const float x0 = t.e, x1 = t.a * w + t.e, y0 = t.f, y1 = t.d * h + t.f;
+            const SDL_FRect box{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+            SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(r_, &box);
+        } else if (radius <= 0) {
             v = {vertex(t, 0, 0, c), vertex(t, w, 0, c), vertex(t, w, h, c), vertex(t, 0, h, c)};
             idx = {0, 1, 2, 0, 2, 3};
         } else {
@@ -164,8 +198,10 @@ void SdlRenderer::drawRect(const Transform& t, float w, float h, float radius, C
             const int n = static_cast<int>(pts.size());
             for (int i = 0; i < n; ++i) idx.insert(idx.end(), {0, 1 + i, 1 + (i + 1) % n});
         }
-        SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
-                           static_cast<int>(idx.size()));
+        if (!v.empty()) {
+            SDL_RenderGeometry(r_, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
+                               static_cast<int>(idx.size()));
+        }
     }
     if (stroke && strokeWidth > 0 && stroke->a > 0) {
         // A ring centred on the edge, as wide as the stroke.
@@ -249,13 +285,28 @@ void SdlRenderer::evictText() {
     }
 }
 
+void SdlRenderer::evictImages() {
+    if (imageBytes_ <= kImageBudgetBytes) return;
+    for (auto it = images_.begin(); it != images_.end();) {
+        // A file that could not be read stays marked, so that it is not looked for every frame.
+        if (it->second.tex && frame_ - it->second.lastUsed > kImageKeepFrames) {
+            imageBytes_ -=
+                static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h) * 4;
+            SDL_DestroyTexture(it->second.tex);
+            it = images_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void SdlRenderer::drawText(const Text& text, const Transform& t, float alpha) {
     if (text.text().empty()) return;
     const Texture* tex = textTexture(text.font, text.size, text.wrapWidth, text.align, text.text());
     if (!tex) return;
     const SDL_Color c = withAlpha(text.color, alpha);
     // The texture is drawn at the node's own laid-out size, so bounds and pixels agree.
-    quad(tex->tex, 0, 0, 1, 1, t, text.localWidth(), text.localHeight(), {c.r, c.g, c.b, c.a});
+    quad(*tex, 0, 0, 1, 1, t, text.localWidth(), text.localHeight(), {c.r, c.g, c.b, c.a});
 }
 
 void SdlRenderer::drawMissing(const std::string& path, const Transform& t, float w, float h, float alpha) {

@@ -2,6 +2,7 @@
 // as a labelled box), rounded rectangles with strokes, text, and clipping.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -52,10 +53,11 @@ class SdlRenderer : public Renderer {
     const Texture* image(const std::string& path);
     const Texture* textTexture(const std::string& font, float size, float wrap, TextAlign align,
                                const std::string& text);
-    void quad(SDL_Texture* tex, float u0, float v0, float u1, float v1, const Transform& t, float w, float h,
-              Color c);
+    void quad(const Texture& tex, float u0, float v0, float u1, float v1, const Transform& t, float w,
+              float h, Color c);
     void drawMissing(const std::string& path, const Transform& t, float w, float h, float alpha);
     void evictText();
+    void evictImages();
 
     SDL_Renderer* r_;
     FontLibrary& fonts_;
@@ -63,6 +65,7 @@ class SdlRenderer : public Renderer {
     std::map<std::string, Texture> images_;  // a null texture marks a file that could not be read
     std::map<std::string, Texture> texts_;
     std::vector<Bounds> clips_;
+    std::size_t imageBytes_ = 0;  // pixels of the pictures held
     long frame_ = 0;
 };
 
