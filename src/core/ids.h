@@ -91,8 +91,8 @@ enum class IDs : int {
     VASO_CON_TE = 81,                      // scene object, item
     EVENTO_TOMAR_TE = 82,                  // event
     FOTO = 83,                             // scene object, item
-    EVENTO_LOCO_FRENETICO = 84,            // temporary event
-    EVENTO_LOCO_CALMADO = 85,              // temporary event
+    EVENTO_LOCO_FRENETICO = 84,            // event
+    EVENTO_LOCO_CALMADO = 85,              // event
     EVENTO_FOTO_OK = 86,                   // event
     TIJERAS = 87,                          // scene object, item
     CHICLES = 88,                          // scene object, item

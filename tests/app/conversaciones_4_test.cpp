@@ -287,10 +287,10 @@ TEST_F(Conversaciones4Juego, ThePlayMoneyBuysTheHook) {
 
 TEST_F(Conversaciones4Juego, BillsMoodFollowsTheLatestDrinkAndTheCalmBillHandsOverThePhoto) {
     Entra(j(), h(), "PasilloTrabajo");
-    // {calm, frantic}: the two moods are temporary events, and only the latest drink counts.
+    // {calm, frantic}: the two moods are saved events, and only the latest drink counts.
     auto animo = [&] {
-        return std::pair{v().GetEstadoEvento(IDs::EVENTO_LOCO_CALMADO, false, true),
-                         v().GetEstadoEvento(IDs::EVENTO_LOCO_FRENETICO, false, true)};
+        return std::pair{v().GetEstadoEvento(IDs::EVENTO_LOCO_CALMADO, false),
+                         v().GetEstadoEvento(IDs::EVENTO_LOCO_FRENETICO, false)};
     };
     struct Bebida {
         IDs vaso;

@@ -319,7 +319,7 @@ TEST(GuionesJuego, AHandOverOnAFullInventoryLeavesTheItemToBeHadLater) {
         {"Bill's photo", "PasilloTrabajo", IDs::FOTO,
          [](Partida& p) {
              p.DaObjeto(IDs::CAMARA_FOTOS);
-             p.v().SetEvento(IDs::EVENTO_LOCO_CALMADO, true, true);
+             p.v().SetEvento(IDs::EVENTO_LOCO_CALMADO, true);
          },
          [&](Partida& p) {
              p.Lanza(45);

@@ -7,11 +7,13 @@ namespace aventura {
 
 namespace {
 
-// Bill's mood lasts while the protagonist stays in the corridor; the latest drink sets it.
+// The latest drink sets Bill's mood, and it is saved with the cup it cost: a mood that lasted
+// only while the protagonist stayed in the corridor was lost, with the tea, to a death or a walk
+// out of the door.
 void AnimoBill(Verbos& v, IDs vaso, IDs animo, IDs contrario, const char* secuencia) {
     v.EliminaObjetoInv(vaso);
-    if (v.GetEstadoEvento(contrario, false, true)) v.SetEvento(contrario, false, true);
-    v.SetEvento(animo, true, true);
+    if (v.GetEstadoEvento(contrario, false)) v.SetEvento(contrario, false);
+    v.SetEvento(animo, true);
     v.LanzaAnimacion(IDs::LOCO_TRABAJO, secuencia);
 }
 

@@ -123,9 +123,9 @@ void GuionesOficina(TablaGuiones& t) {
     t[45] = [](Verbos& v) {
         if (Evento(v, IDs::EVENTO_FOTO_OK)) {
             Dice(v, 361);
-        } else if (EventoTemporal(v, IDs::EVENTO_LOCO_FRENETICO)) {
+        } else if (Evento(v, IDs::EVENTO_LOCO_FRENETICO)) {
             Dice(v, 362);
-        } else if (EventoTemporal(v, IDs::EVENTO_LOCO_CALMADO)) {
+        } else if (Evento(v, IDs::EVENTO_LOCO_CALMADO)) {
             // The photo he takes can only be handed over: no slot, no photo session yet.
             if (HayHueco(v)) Habla(v, 155, IDs::LOCO_TRABAJO);
         } else {
