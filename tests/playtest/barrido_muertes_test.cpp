@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -180,11 +181,14 @@ class Barrido {
         return p;
     }
 
-    // Plays a moment. Asked again after a death, a question that the save already marks as
-    // asked is gone from the list; a player passes over it, and so does the replay.
+    // Plays a moment. Played again after a death, a question that the save already marks as
+    // asked is gone from the list, and someone the save has sent away is gone from the scene,
+    // with the questions he would have been asked; a player passes over them, and so does the
+    // replay.
     bool JuegaMomento(Probador& p, const Momento& m, const std::string& quien, bool otraVez = false) {
         for (std::size_t i = m.desde; i < m.hasta; ++i) {
             if (otraVez && ms_[i].tipo == Tipo::Preguntar && !Ofrecida(p, ms_[i].n)) continue;
+            if (otraVez && ms_[i].tipo == Tipo::Hablar && !Presente(p, ms_[i].a)) continue;
             if (!p.Uno(ms_[i])) {
                 ADD_FAILURE() << quien << ": " << p.Fallo();
                 return false;
@@ -195,9 +199,17 @@ class Barrido {
 
     static bool Ofrecida(Probador& p, int n) {
         auto& d = p.juego().dialogos();
-        if (!d.IsPreguntasMostrandose()) return true;
+        if (!d.IsPreguntasMostrandose()) return false;
         const auto& items = d.lista().Items();
         return std::any_of(items.begin(), items.end(), [&](const auto& i) { return i.indice == n; });
+    }
+
+    static bool Presente(Probador& p, const std::string& nombre) {
+        const auto id = aventura::IDPorNombre(nombre);
+        if (!id) return true;
+        const auto& lista = p.juego().objetos().Lista();
+        return std::any_of(lista.begin(), lista.end(),
+                           [&](const auto& o) { return o->ID == id && !o->bloqueado; });
     }
 
     // Where the walkthrough stopped between two moments: the save there, and what the game
@@ -206,9 +218,38 @@ class Barrido {
     struct Parada {
         std::string estado;
         enum class Que { Menu, Escena, Encima } que = Que::Menu;
-        std::size_t apertura = 0;  // with Encima: the moment that opened the question list or map
-        bool mapa = false;         // with Encima: the map, not a question list
+        std::string escena;          // the scene it stood in
+        std::size_t apertura = 0;    // with Encima: the moment that opened the question list or map
+        bool mapa = false;           // with Encima: the map, not a question list
+        int conversacion = 0;        // with Encima: the conversation whose list it showed
+        std::string escenaApertura;  // with Encima: the scene the opening moment started in
+        // Temporary events (the scene's own, forgotten by a death) were set from this moment on:
+        // a revived game plays again from there to set them again, as a player would.
+        std::optional<std::size_t> temporal;
     };
+
+    static bool HayTemporales(Probador& p) {
+        for (int i = 0; i < aventura::NUM_IDS; ++i)
+            if (p.juego().estado().GetEstadoEvento(static_cast<aventura::IDs>(i), false, true)) return true;
+        return false;
+    }
+
+    // The revived game already shows the question list it stood in: Continue built the scene,
+    // whose pending script opened it again.
+    static bool YaAbierta(Probador& p, const Parada& parada) {
+        auto& d = p.juego().dialogos();
+        return !parada.mapa && d.IsPreguntasMostrandose() && d.IDdiagActual() == parada.conversacion;
+    }
+
+    // Someone in the current scene whose talk opens that conversation.
+    static std::optional<aventura::IDs> QuienHabla(Probador& p, int conversacion) {
+        for (const auto& o : p.juego().objetos().Lista()) {
+            if (!o->ID || o->bloqueado) continue;
+            const auto* e = o->Entrada(aventura::INF_OBJ::HABLAR);
+            if (e && !e->bloqueado && e->IDdiag == conversacion) return o->ID;
+        }
+        return std::nullopt;
+    }
 
     static Parada::Que QueMuestra(Probador& p) {
         auto& j = p.juego();
@@ -217,10 +258,31 @@ class Barrido {
         return Parada::Que::Escena;
     }
 
+    enum class Reapertura { Hecha, Fallida, Cerrada };
+
     // Opens again the question list or the map a revived game stood in, as a player would: with
     // the moment that opened it; but when the item dropped there is spent, the player talks to
-    // the one it was given to, or uses the thing that took it.
-    bool Reabre(Probador& p, const Parada& parada, const std::string& donde) {
+    // the one it was given to, or uses the thing that took it. A list opened by a moment that
+    // led into another scene is opened by talking to its owner there; with nobody there to
+    // open it (a scene's welcome, which the game closes by itself when Continue rebuilds the
+    // scene), it is closed for good.
+    Reapertura Reabre(Probador& p, const Parada& parada, const std::string& donde) {
+        if (YaAbierta(p, parada)) return Reapertura::Hecha;
+        if (!parada.mapa && p.juego().motor().GetNombreEscenarioActual() != parada.escenaApertura) {
+            const auto quien = QuienHabla(p, parada.conversacion);
+            if (!quien) return Reapertura::Cerrada;
+            Movimiento mv{
+                .tipo = Tipo::Hablar,
+                .a = std::string(aventura::NombreID(*quien)),
+                .archivo = "(revived)",
+                .texto = "talk " + std::string(aventura::NombreID(*quien)) + " (again, after a death)"};
+            if (!p.Uno(mv)) {
+                ADD_FAILURE() << donde << ", opening again what it showed: " << p.Fallo();
+                return Reapertura::Fallida;
+            }
+            ++porCharla_;
+            return Reapertura::Hecha;
+        }
         const Momento& m = momentos_[parada.apertura];
         for (std::size_t i = m.desde; i < m.hasta; ++i) {
             Movimiento mv = ms_[i];
@@ -233,16 +295,17 @@ class Barrido {
             }
             if (!p.Uno(mv)) {
                 ADD_FAILURE() << donde << ", opening again what it showed: " << p.Fallo();
-                return false;
+                return Reapertura::Fallida;
             }
         }
-        return true;
+        return Reapertura::Hecha;
     }
 
     // Brings a game back from a death inside moment n and plays on from the lost moment.
     // Answers the revived game, standing where the walkthrough stood after the moment.
     std::unique_ptr<Probador> Revive(const Muerte& muerte, std::size_t n, const Parada& antes,
                                      const Parada& despues, bool hastaElFinal) {
+        aplazado_ = false;
         const Momento& m = momentos_[n];
         const std::string donde = "death " + muerte.cuando + " in the moment ending at " + Linea(ms_, m);
         // The state a death leaves, read from a copy so the game gets the file as it was.
@@ -276,13 +339,34 @@ class Barrido {
             }
         }
         // The lost moment is played again; a question list or the map it stood in is opened
-        // again from the moment that opened it, and what was asked there is asked again.
+        // again from the moment that opened it, and what was asked there is asked again. The
+        // scene's temporary events are played again from the moment that first set them.
         std::size_t desde = perdido ? n : n + 1;
-        if (donde_.que == Parada::Que::Encima) {
-            if (!Reabre(*p, donde_, donde)) return nullptr;
-            desde = donde_.apertura + 1;
+        if (donde_.temporal) {
+            desde = *donde_.temporal;
+            ++temporales_;
+        } else if (donde_.que == Parada::Que::Encima) {
+            switch (Reabre(*p, donde_, donde)) {
+                case Reapertura::Fallida:
+                    return nullptr;
+                case Reapertura::Hecha:
+                    desde = donde_.apertura + 1;
+                    break;
+                case Reapertura::Cerrada:
+                    // What was to be asked in it is gone with it: the revived game stands where
+                    // a player who left the list stands, and its save must be the walkthrough's
+                    // once the walkthrough has left the list too.
+                    if (despues.que == Parada::Que::Encima) {
+                        aplazados_.push_back({std::move(p), donde, hastaElFinal});
+                        aplazado_ = true;
+                        return nullptr;
+                    }
+                    ++cerradas_;
+                    desde = n + 1;
+                    break;
+            }
         }
-        if (perdido) ++repetidos_;
+        if (perdido && desde <= n) ++repetidos_;
         for (std::size_t k = desde; k <= n; ++k)
             if (!JuegaMomento(*p, momentos_[k], donde + ", replaying " + Linea(ms_, momentos_[k]),
                               k < n || !perdido))
@@ -357,10 +441,41 @@ class Barrido {
             }
             commits_ += static_cast<int>(muertes.size());
             const fs::path carpeta = cadena->ajustes().carpetaDatos;
-            Parada despues{.estado = Estado(carpeta), .que = QueMuestra(*cadena)};
+            Parada despues{.estado = Estado(carpeta),
+                           .que = QueMuestra(*cadena),
+                           .escena = cadena->juego().motor().GetNombreEscenarioActual()};
             if (despues.que == Parada::Que::Encima) {
-                despues.apertura = antes.que == Parada::Que::Encima ? antes.apertura : n;
+                const bool seguia = antes.que == Parada::Que::Encima;
+                despues.apertura = seguia ? antes.apertura : n;
                 despues.mapa = cadena->juego().mapa().Abierto();
+                despues.conversacion = cadena->juego().dialogos().IDdiagActual().value_or(0);
+                despues.escenaApertura = seguia ? antes.escenaApertura : antes.escena;
+            }
+            if (HayTemporales(*cadena))
+                despues.temporal = antes.temporal && antes.escena == despues.escena ? antes.temporal
+                                   : antes.que == Parada::Que::Encima               ? antes.apertura
+                                                                                    : n;
+            // Revived games that waited for the walkthrough to leave a question list.
+            if (despues.que != Parada::Que::Encima) {
+                for (auto& a : aplazados_) {
+                    const std::string ahora = Estado(a.p->ajustes().carpetaDatos);
+                    ++cerradas_;
+                    if (ahora != despues.estado) {
+                        ADD_FAILURE()
+                            << a.donde << ": revived, the save differs from the walkthrough's once it "
+                            << "left the question list at " << Linea(ms_, m) << "\nexpected:\n"
+                            << despues.estado << "found:\n"
+                            << ahora;
+                        ++fallidas_;
+                    } else if (a.hastaElFinal) {
+                        bool ok = true;
+                        for (std::size_t k = n + 1; ok && k < momentos_.size(); ++k)
+                            ok = JuegaMomento(*a.p, momentos_[k], a.donde + ", played on");
+                        ok ? ++alFinal_ : ++fallidas_;
+                    }
+                    Descarta(a.p);
+                }
+                aplazados_.clear();
             }
             for (int k = 0; k < kAlAzar; ++k)
                 if (sorteoFotograma[k] >= 0)
@@ -378,7 +493,7 @@ class Barrido {
                 ++muertes_;
                 Descarta(revivido);
                 revivido = Revive(muerte, n, antes, despues, hastaElFinal);
-                if (!revivido) ++fallidas_;
+                if (!revivido && !aplazado_) ++fallidas_;
             }
             if (!otra.carpeta.empty()) {
                 Descarta(revivido);
@@ -393,6 +508,12 @@ class Barrido {
             antes = despues;
         }
         Descarta(cadena);
+        for (auto& a : aplazados_) {
+            ADD_FAILURE() << a.donde << ": revived, the walkthrough never left the question list";
+            ++fallidas_;
+            Descarta(a.p);
+        }
+        aplazados_.clear();
         completo_ = true;
     }
 
@@ -406,9 +527,20 @@ class Barrido {
 
     std::size_t Momentos() const { return momentos_.size(); }
     int momentosMatados_ = 0, muertes_ = 0, commits_ = 0, repetidos_ = 0, alFinal_ = 0, fallidas_ = 0;
+    // Revived games that opened their question list by talking to its owner, found it closed for
+    // good, or played again what set the scene's temporary events.
+    int porCharla_ = 0, cerradas_ = 0, temporales_ = 0;
     bool completo_ = false;
 
   private:
+    // A revived game whose question list closed for good, waiting for the walkthrough to leave it.
+    struct Aplazado {
+        std::unique_ptr<Probador> p;
+        std::string donde;
+        bool hastaElFinal = false;
+    };
+    std::vector<Aplazado> aplazados_;
+    bool aplazado_ = false;  // the last Revive left its game waiting
     std::vector<Movimiento> ms_;
     std::vector<Momento> momentos_;
     fs::path base_;
@@ -426,8 +558,11 @@ TEST(Muertes, CadaMuerteDelRecorridoVuelveAlMomentoPerdidoYLlegaAlFinal) {
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     std::printf(
         "%zu moments, %d killed in; %d deaths (%d right after a commit), %d replayed the lost moment, "
-        "%d played on to the end, %d went wrong; %.1f s\n",
-        b.Momentos(), b.momentosMatados_, b.muertes_, b.commits_, b.repetidos_, b.alFinal_, b.fallidas_, s);
+        "%d played on to the end, %d went wrong; %.1f s\n"
+        "revived: %d opened their question list by talking, %d found it closed, %d played the scene's "
+        "temporary events again\n",
+        b.Momentos(), b.momentosMatados_, b.muertes_, b.commits_, b.repetidos_, b.alFinal_, b.fallidas_, s,
+        b.porCharla_, b.cerradas_, b.temporales_);
     EXPECT_TRUE(b.completo_);
     EXPECT_EQ(b.fallidas_, 0);
     EXPECT_GT(b.muertes_, 0);
