@@ -2,7 +2,7 @@
 """Checks that nothing of a sprite sheet touches the edges of its frames: a limb or a prop that
 swings out of its frame would be cut off in the game.
 
-  bordes.py SHEET.png FRAME_WIDTH [FRAME_HEIGHT]   exits 1 and names the frames that touch
+  bordes.py SHEET.png FRAME_WIDTH [FRAME_HEIGHT]   (the width may be fractional)   exits 1 and names the frames that touch
 """
 import struct
 import sys
@@ -54,23 +54,26 @@ def frames_que_tocan(path, fw, fh):
     w, h, bpp, filas = lee_png(path)
     if bpp != 4:
         return ["no alpha channel"]
-    if w % fw or h % fh:
-        return ["%dx%d is not a whole number of %dx%d frames" % (w, h, fw, fh)]
+    # A frame may be a fractional number of pixels wide (five frames across 512): its columns are
+    # then the rounded ones.
+    n = round(w / fw)
+    if n < 1 or abs(n * fw - w) > 0.01 or h % fh:
+        return ["%dx%d is not a whole number of %gx%d frames" % (w, h, fw, fh)]
     malos = []
     for fy in range(h // fh):
-        for fx in range(w // fw):
-            x0, y0 = fx * fw, fy * fh
-            borde = [(x0 + x, y0) for x in range(fw)] + [(x0 + x, y0 + fh - 1) for x in range(fw)]
-            borde += [(x0, y0 + y) for y in range(fh)] + [(x0 + fw - 1, y0 + y) for y in range(fh)]
+        for fx in range(n):
+            x0, x1, y0 = int(round(fx * fw)), int(round((fx + 1) * fw)) - 1, fy * fh
+            borde = [(x, y0) for x in range(x0, x1 + 1)] + [(x, y0 + fh - 1) for x in range(x0, x1 + 1)]
+            borde += [(x0, y0 + y) for y in range(fh)] + [(x1, y0 + y) for y in range(fh)]
             if any(filas[y][x * 4 + 3] > 8 for x, y in borde):
-                malos.append("frame %d" % (fy * (w // fw) + fx + 1))
+                malos.append("frame %d" % (fy * n + fx + 1))
     return malos
 
 
 if __name__ == "__main__":
     if len(sys.argv) < 3:
         raise SystemExit(__doc__)
-    fw = int(sys.argv[2])
+    fw = float(sys.argv[2])
     fh = int(sys.argv[3]) if len(sys.argv) > 3 else 256
     malos = frames_que_tocan(sys.argv[1], fw, fh)
     if malos:
