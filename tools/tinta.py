@@ -517,10 +517,10 @@ class Tinta:
             cp = ET.SubElement(self.defs, q("clipPath"), {"id": clip_id})
             cp.append(self.bare(el))
         for attr, sign in (("sombra", 1), ("brillo", -1)):
-            spec = t_attr(el, attr)
-            if not spec:
+            valor = t_attr(el, attr)
+            if not valor:
                 continue
-            parts = spec.split()
+            parts = valor.split()
             d = float(parts[0])
             if attr == "sombra":
                 color, op = PURPURA, float(parts[1]) if len(parts) > 1 else 0.34
