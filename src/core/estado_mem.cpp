@@ -549,19 +549,13 @@ void EstadoMem::GuardaAjuste(std::initializer_list<Sentencia> sentencias) {
         DescartaLote(sqlite3_errmsg(db_));
         return;
     }
+    // The setting also lands in its place within the moment, as if it had waited for it.
+    lote_.insert(lote_.end(), sentencias.begin(), sentencias.end());
     for (const Sentencia& s : lote_)
         if (!Ejecuta(s)) {
-            DescartaLote(ultimoError_);
+            DescartaLote(ultimoError_);  // empties lote_: nothing more is read from it
             return;
         }
-    // The setting also lands in its place within the moment, as if it had waited for it.
-    for (const Sentencia& s : sentencias) {
-        if (!Ejecuta(s)) {
-            DescartaLote(ultimoError_);
-            return;
-        }
-        lote_.push_back(s);
-    }
 }
 
 bool EstadoMem::HayCambiosPendientes() const {
