@@ -8,32 +8,18 @@
 
 #include "app/comic_ayuda.h"
 #include "app/juego.h"
+#include "app/juego_ayuda.h"
 #include "core/carpeta_temporal.h"
 #include "platform/sdl/host.h"
 
 namespace aventura {
 namespace {
 
+using prueba::Anfitrion;
 using prueba::CarpetaTemporal;
+using prueba::Entra;
 
 constexpr double kLogoMs = 7000;
-
-std::unique_ptr<plat::Host> Anfitrion(const CarpetaTemporal& datos) {
-    plat::HostOptions o;
-    o.headless = true;
-    o.silent = true;
-    o.seed = 7;
-    o.language = "en";
-    o.dataFolder = datos.str();
-    o.resourceFolder = std::string(AVENTURA_BUILD_DIR) + "/assets/";
-    return plat::newHost(o);
-}
-
-void Entra(Juego& j, plat::Host& h, const std::string& escena) {
-    j.menu().PreDestroy(nullptr, false, false);
-    j.motor().CambiarNivel(escena);
-    h.advance(200);
-}
 
 std::string Captura(const std::string& nombre) {
     const auto carpeta = std::filesystem::path(AVENTURA_BUILD_DIR) / "capturas";

@@ -1,5 +1,5 @@
 // What the whole-game tests of conversations share: a resource folder of short conversation
-// texts, a headless host, entering a scene, playing a conversation on by its texts and picking
+// texts, a headless host on it, playing a conversation on by its texts and picking
 // its questions by tapping them, and reading the save.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/juego.h"
+#include "app/juego_ayuda.h"
 #include "core/carpeta_temporal.h"
 #include "platform/sdl/host.h"
 
@@ -35,24 +36,7 @@ class Recursos {
 };
 
 inline std::unique_ptr<plat::Host> Anfitrion(const CarpetaTemporal& datos, const Recursos& recursos) {
-    plat::HostOptions o;
-    o.width = 1280;
-    o.height = 720;
-    o.headless = true;
-    o.silent = true;
-    o.seed = 7;
-    o.language = "en";
-    o.dataFolder = datos.str();
-    o.resourceFolder = recursos.str();
-    return plat::newHost(o);
-}
-
-// Leaves the main menu and builds a scene at once, as the opening cover of a continued game does.
-inline void Entra(Juego& j, plat::Host& h, const std::string& escena) {
-    if (j.menu().ExisteMenuPrincipal()) j.menu().PreDestroy(nullptr, false, false);
-    j.motor().CambiarNivel(escena);
-    h.advance(200);
-    ASSERT_EQ(j.motor().GetNombreEscenarioActual(), escena);
+    return Anfitrion(datos, recursos.str());
 }
 
 // Lets the texts run out one after another until the conversation shows its list or ends;

@@ -11,6 +11,7 @@
 
 #include "app/conversacion_ayuda.h"
 #include "app/juego.h"
+#include "app/juego_ayuda.h"
 #include "core/carpeta_temporal.h"
 #include "platform/sdl/host.h"
 
@@ -18,6 +19,7 @@ namespace aventura {
 namespace {
 
 using prueba::CarpetaTemporal;
+using prueba::DialogosEspia;
 using namespace prueba;
 
 constexpr double kLogoMs = 7000;
@@ -35,37 +37,6 @@ int ContactosDe(const std::vector<Contacto>& lista, IDs npc) {
     return static_cast<int>(
         std::count_if(lista.begin(), lista.end(), [&](const Contacto& c) { return c.IDnpc == npc; }));
 }
-
-// Records the conversations that the game is asked to start, then lets its own player show them.
-class DialogosEspia final : public Dialogos {
-  public:
-    explicit DialogosEspia(Juego& j) : ranura_(j.verbos().enlaces().servicios.dialogos), real_(*ranura_) {
-        ranura_ = this;
-    }
-    ~DialogosEspia() override { ranura_ = &real_; }
-    std::vector<int> pedidas;
-
-    void UpdateTiempoPalabra(int p) override { real_.UpdateTiempoPalabra(p); }
-    void CreaBocadillo(const std::optional<std::string>& t, float x, float y, float an, float al, bool d,
-                       bool f) override {
-        real_.CreaBocadillo(t, x, y, an, al, d, f);
-    }
-    void onScrollBocadillo(const AnclaPJ& a) override { real_.onScrollBocadillo(a); }
-    void MuestraPreguntas(int id, bool v, Orientacion lado, const AnclaPJ& a, bool m, bool inv) override {
-        pedidas.push_back(id);
-        real_.MuestraPreguntas(id, v, lado, a, m, inv);
-    }
-    bool ExisteDialogo() const override { return real_.ExisteDialogo(); }
-    bool IsPreguntasMostrandose() const override { return real_.IsPreguntasMostrandose(); }
-    void BorraPreguntas(bool t) override { real_.BorraPreguntas(t); }
-    void SetBloqueoPregunta(int d, int i, bool b) override { real_.SetBloqueoPregunta(d, i, b); }
-    void CancelaDialogoActual() override { real_.CancelaDialogoActual(); }
-    void BorrarBocadilloAbrirInv() override { real_.BorrarBocadilloAbrirInv(); }
-
-  private:
-    Dialogos*& ranura_;
-    Dialogos& real_;
-};
 
 // Plays the open comic to its end as a player would: each bubble tapped away once it may be
 // skipped, then the next arrow, and at the last vignette the end button.

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/juego.h"
+#include "app/juego_ayuda.h"
 #include "catalogue/niveles.h"
 #include "core/carpeta_temporal.h"
 #include "dialogue/plantilla_dialogos.h"
@@ -37,25 +38,13 @@
 namespace aventura {
 namespace {
 
+using prueba::Anfitrion;
 using prueba::CarpetaTemporal;
 
 constexpr double kLogoMs = 7000;
 // Long enough for the slowest scripted pacing (a 9000 ms timer) and a title card after it.
 constexpr double kDejaCorrerMs = 12000;
 constexpr const char* kEscenaNeutra = "Habitacion";
-
-std::unique_ptr<plat::Host> Anfitrion(const CarpetaTemporal& datos) {
-    plat::HostOptions o;
-    o.width = 1280;
-    o.height = 720;
-    o.headless = true;
-    o.silent = true;
-    o.seed = 7;
-    o.language = "en";
-    o.dataFolder = datos.str();
-    o.resourceFolder = std::string(AVENTURA_BUILD_DIR) + "/assets/";
-    return plat::newHost(o);
-}
 
 // One fault of the data: where it was found and what is wrong.
 struct Hallazgo {

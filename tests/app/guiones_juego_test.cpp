@@ -12,6 +12,7 @@
 
 #include "app/conversacion_ayuda.h"
 #include "app/juego.h"
+#include "app/juego_ayuda.h"
 #include "core/carpeta_temporal.h"
 #include "platform/sdl/host.h"
 #include "world/inventario.h"
@@ -19,56 +20,11 @@
 namespace aventura {
 namespace {
 
+using prueba::Anfitrion;
 using prueba::CarpetaTemporal;
+using prueba::DialogosEspia;
 
 constexpr double kLogoMs = 7000;
-
-std::unique_ptr<plat::Host> Anfitrion(const CarpetaTemporal& datos) {
-    plat::HostOptions o;
-    o.width = 1280;
-    o.height = 720;
-    o.headless = true;
-    o.silent = true;
-    o.seed = 7;
-    o.language = "en";
-    o.dataFolder = datos.str();
-    o.resourceFolder = std::string(AVENTURA_BUILD_DIR) + "/assets/";
-    return plat::newHost(o);
-}
-
-// Records the conversations that scripts ask for, then hands them to the game's own player.
-class DialogosEspia final : public Dialogos {
-  public:
-    explicit DialogosEspia(Juego& j) : ranura_(j.verbos().enlaces().servicios.dialogos), real_(*ranura_) {
-        ranura_ = this;
-    }
-    ~DialogosEspia() override { ranura_ = &real_; }
-    std::vector<int> pedidas;
-    // Runs as a conversation is asked for, before the player shows it (and before any of its
-    // reactions can change the save).
-    std::function<void()> alPedir;
-
-    void UpdateTiempoPalabra(int p) override { real_.UpdateTiempoPalabra(p); }
-    void CreaBocadillo(const std::optional<std::string>& t, float x, float y, float an, float al, bool d,
-                       bool f) override {
-        real_.CreaBocadillo(t, x, y, an, al, d, f);
-    }
-    void onScrollBocadillo(const AnclaPJ& a) override { real_.onScrollBocadillo(a); }
-    void MuestraPreguntas(int id, bool v, Orientacion lado, const AnclaPJ& a, bool m, bool inv) override {
-        pedidas.push_back(id);
-        if (alPedir) alPedir();
-        real_.MuestraPreguntas(id, v, lado, a, m, inv);
-    }
-    bool ExisteDialogo() const override { return real_.ExisteDialogo(); }
-    bool IsPreguntasMostrandose() const override { return real_.IsPreguntasMostrandose(); }
-    void BorraPreguntas(bool t) override { real_.BorraPreguntas(t); }
-    void SetBloqueoPregunta(int d, int i, bool b) override { real_.SetBloqueoPregunta(d, i, b); }
-    void CancelaDialogoActual() override { real_.CancelaDialogoActual(); }
-
-  private:
-    Dialogos*& ranura_;
-    Dialogos& real_;
-};
 
 // A game past its logo, standing in a scene built at once, as a continued game's cover does.
 struct Partida {

@@ -9,66 +9,19 @@
 #include <vector>
 
 #include "app/juego.h"
+#include "app/juego_ayuda.h"
 #include "core/carpeta_temporal.h"
 #include "platform/sdl/host.h"
 
 namespace aventura {
 namespace {
 
+using prueba::Anfitrion;
 using prueba::CarpetaTemporal;
+using prueba::DialogosEspia;
+using prueba::Entra;
 
 constexpr double kLogoMs = 7000;
-
-std::unique_ptr<plat::Host> Anfitrion(const CarpetaTemporal& datos) {
-    plat::HostOptions o;
-    o.width = 1280;
-    o.height = 720;
-    o.headless = true;
-    o.silent = true;
-    o.seed = 7;
-    o.language = "en";
-    o.dataFolder = datos.str();
-    o.resourceFolder = std::string(AVENTURA_BUILD_DIR) + "/assets/";
-    return plat::newHost(o);
-}
-
-// Leaves the main menu and builds a scene at once, as the opening cover of a continued game does.
-void Entra(Juego& j, plat::Host& h, const std::string& escena) {
-    if (j.menu().ExisteMenuPrincipal()) j.menu().PreDestroy(nullptr, false, false);
-    j.motor().CambiarNivel(escena);
-    h.advance(200);
-    ASSERT_EQ(j.motor().GetNombreEscenarioActual(), escena);
-}
-
-// Records the conversations that scripts start, then lets the game's own player show them.
-class DialogosEspia final : public Dialogos {
-  public:
-    explicit DialogosEspia(Juego& j) : ranura_(j.verbos().enlaces().servicios.dialogos), real_(*ranura_) {
-        ranura_ = this;
-    }
-    ~DialogosEspia() override { ranura_ = &real_; }
-    std::vector<int> pedidas;
-
-    void UpdateTiempoPalabra(int p) override { real_.UpdateTiempoPalabra(p); }
-    void CreaBocadillo(const std::optional<std::string>& t, float x, float y, float an, float al, bool d,
-                       bool f) override {
-        real_.CreaBocadillo(t, x, y, an, al, d, f);
-    }
-    void onScrollBocadillo(const AnclaPJ& a) override { real_.onScrollBocadillo(a); }
-    void MuestraPreguntas(int id, bool v, Orientacion lado, const AnclaPJ& a, bool m, bool inv) override {
-        pedidas.push_back(id);
-        real_.MuestraPreguntas(id, v, lado, a, m, inv);
-    }
-    bool ExisteDialogo() const override { return real_.ExisteDialogo(); }
-    bool IsPreguntasMostrandose() const override { return real_.IsPreguntasMostrandose(); }
-    void BorraPreguntas(bool t) override { real_.BorraPreguntas(t); }
-    void SetBloqueoPregunta(int d, int i, bool b) override { real_.SetBloqueoPregunta(d, i, b); }
-    void CancelaDialogoActual() override { real_.CancelaDialogoActual(); }
-
-  private:
-    Dialogos*& ranura_;
-    Dialogos& real_;
-};
 
 // Records the lesson pages that scripts ask for, then forwards to the game's windows.
 class VentanasEspia final : public MenuSecundario {

@@ -11,13 +11,16 @@
 #include <string>
 
 #include "app/comic_ayuda.h"
+#include "app/juego_ayuda.h"
 #include "core/carpeta_temporal.h"
 #include "platform/sdl/host.h"
 
 namespace aventura {
 namespace {
 
+using prueba::Anfitrion;
 using prueba::CarpetaTemporal;
+using prueba::Entra;
 
 constexpr double kLogoMs = 7000;
 // The logo, the menu's background and title fading in, and its buttons flying in.
@@ -26,30 +29,9 @@ constexpr double kMenuListoMs = kLogoMs + 1000 + 1000 + 1375;
 // frame steps that each of their tweens waits for.
 constexpr double kBotonMenuMs = 500 + 950 + 150;
 
-std::unique_ptr<plat::Host> Anfitrion(const CarpetaTemporal& datos, int ancho = 1280, int alto = 720,
-                                      const std::string& idioma = "en") {
-    plat::HostOptions o;
-    o.width = ancho;
-    o.height = alto;
-    o.headless = true;
-    o.silent = true;
-    o.seed = 7;
-    o.language = idioma;
-    o.dataFolder = datos.str();
-    o.resourceFolder = std::string(AVENTURA_BUILD_DIR) + "/assets/";
-    return plat::newHost(o);
-}
-
 void Pulsa(plat::Host& h, const std::shared_ptr<plat::Group>& boton) {
     ASSERT_TRUE(boton);
     h.tap(boton->x, boton->y);
-}
-
-// Leaves the main menu and builds a scene at once, as the opening cover of a continued game does.
-void Entra(Juego& j, plat::Host& h, const std::string& escena) {
-    j.menu().PreDestroy(nullptr, false, false);
-    j.motor().CambiarNivel(escena);
-    h.advance(200);
 }
 
 // The screen point of a walk node of the current scene.
@@ -61,7 +43,7 @@ PuntoPantalla Nodo(Juego& j, int fila, int columna) {
 TEST(Juego, StartUpChoosesAndKeepsTheLanguageAndSilencesTheLog) {
     CarpetaTemporal datos;
     {
-        auto h = Anfitrion(datos, 1280, 720, "de");
+        auto h = Anfitrion(datos, prueba::RecursosConstruidos(), 1280, 720, "de");
         ASSERT_TRUE(h);
         Juego j(h->platform());
         EXPECT_EQ(j.idioma(), Idioma::GR);
@@ -81,7 +63,7 @@ TEST(Juego, StartUpChoosesAndKeepsTheLanguageAndSilencesTheLog) {
         EXPECT_TRUE(j.menu().ExisteMenuPrincipal());
     }
     // The next start finds the saved language and ignores the device's.
-    auto h = Anfitrion(datos, 1280, 720, "fr");
+    auto h = Anfitrion(datos, prueba::RecursosConstruidos(), 1280, 720, "fr");
     Juego j(h->platform());
     EXPECT_EQ(j.idioma(), Idioma::GR);
     EXPECT_TRUE(j.log().Contiene("INFO: Ya hay un idioma seleccionado, ignorando la deteccion de idioma"));
@@ -135,7 +117,7 @@ class TodasLasEscenas : public ::testing::TestWithParam<Pantalla> {};
 
 TEST_P(TodasLasEscenas, EverySceneBuildsFillsTheScreenAndDraws) {
     CarpetaTemporal datos;
-    auto h = Anfitrion(datos, GetParam().ancho, GetParam().alto);
+    auto h = Anfitrion(datos, prueba::RecursosConstruidos(), GetParam().ancho, GetParam().alto);
     ASSERT_TRUE(h);
     Juego j(h->platform());
     const float W = j.motor().constantes().anchoPantalla, H = j.motor().constantes().altoPantalla;
