@@ -39,6 +39,7 @@ class Probador {
     // Called after every step of the virtual clock, while moves are played.
     void AlAvanzar(std::function<void()> f) { alAvanzar_ = std::move(f); }
     aventura::Juego& juego() { return *juego_; }
+    plat::Platform& plataforma() { return host_->platform(); }
     const Ajustes& ajustes() const { return a_; }
     // Random taps, drags, back keys and pauses after the last move.
     bool Azar(int cuantos);
