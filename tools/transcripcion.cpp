@@ -31,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "app/grabadores.h"
 #include "app/juego.h"
 #include "core/idioma.h"
 #include "core/ids.h"
@@ -159,243 +160,69 @@ struct Efectos {
     }
 };
 
-// The run being recorded; the recorders write into it.
-struct Grabacion {
-    Efectos* e = nullptr;
+// The run being recorded: what the recorders see, written down as effects.
+class Grabacion final : public grabadores::Oyente {
+  public:
     // Question locks set by the run: conversation, question, locked.
     std::vector<std::tuple<int, int, bool>> bloqueos;
-    std::vector<IDs> objetosPreguntados;
     std::vector<std::function<void()>> finalesComic;
+
+    // A new run, whose effects go to e (none while e is null).
+    void Empieza(Efectos* e) {
+        e_ = e;
+        bloqueos.clear();
+        finalesComic.clear();
+    }
+
+    void Bloquea(IDs id, std::optional<bool> b, bool enSave, bool resuelto) override {
+        if (b)
+            Anota(std::string(*b ? "locks " : "unlocks ") + Id(id) + (enSave && resuelto ? " (solved)" : ""));
+    }
+    void Resuelve(IDs id, bool res) override {
+        if (res) Anota(Id(id) + " solved");
+    }
+    void DialogoDeNPC(IDs npc, int d) override { Anota(Id(npc) + " now opens conv " + std::to_string(d)); }
+    void Renombra(IDs id, int t) override {
+        Anota("renames " + Id(id) + " (text " + std::to_string(t) + ")");
+    }
+    void Redescribe(IDs id, int t) override {
+        Anota("new look of " + Id(id) + " (text " + std::to_string(t) + ")");
+    }
+    void Da(IDs id, const std::vector<int>&, const std::optional<SegundaAccion>&) override {
+        Anota("gives " + Id(id));
+    }
+    void Quita(IDs id) override { Anota("takes " + Id(id)); }
+    void Vacia() override { Anota("empties the inventory"); }
+    void Conversacion(int id) override { Anota("starts conv " + std::to_string(id)); }
+    void CierraCharla() override { Anota("closes the talk"); }
+    void TerminaCharla() override { Anota("ends the talk"); }
+    void BloqueoPregunta(int d, int q, bool b) override { bloqueos.emplace_back(d, q, b); }
+    void AbreComic(int id, std::function<void()> fin) override {
+        Anota("comic " + std::to_string(id));
+        if (fin) finalesComic.push_back(std::move(fin));
+    }
+    void Guion(int n) override { Anota("script " + std::to_string(n)); }
+    void Contacto(const std::string& n, IDs, int d, bool b) override {
+        Anota("phone contact " + n + " (conv " + std::to_string(d) + (b ? ", locked)" : ")"));
+    }
+    void BloqueaContacto(IDs npc, bool b) override {
+        Anota(std::string(b ? "locks" : "unlocks") + " phone contact " + Id(npc));
+    }
+    void DialogoMovil(IDs npc, int d) override {
+        Anota("phone: " + Id(npc) + " now answers with conv " + std::to_string(d));
+    }
+    void Llamada(std::optional<int> d) override {
+        Anota("phone call" + (d ? " (conv " + std::to_string(*d) + ")" : std::string()));
+    }
+    void Mapa() override { Anota("metro map"); }
+    void Creditos() override { Anota("credits"); }
+    void Tutorial() override { Anota("tutorial page"); }
+
+  private:
     void Anota(const std::string& s) {
-        if (e) e->Anota(s);
+        if (e_) e_->Anota(s);
     }
-};
-
-class ObjetosGrabados final : public ObjetosEscenario {
-  public:
-    ObjetosGrabados(ObjetosEscenario& real, Grabacion& g) : real_(real), g_(g) {}
-    void New(const std::vector<ObjetoEscenarioCat>& o, float s, float x, float y) override {
-        real_.New(o, s, x, y);
-    }
-    void Destroy() override { real_.Destroy(); }
-    void SetAlFrente() override { real_.SetAlFrente(); }
-    void onScroll(float s, float dx, float dy) override { real_.onScroll(s, dx, dy); }
-    void MuestraObjetosCercanos(float s, float x, float y) override { real_.MuestraObjetosCercanos(s, x, y); }
-    ObjetoPtr GetObjeto(IDs id) override { return real_.GetObjeto(id); }
-    bool IsObjetoBloqueado(IDs id) override { return real_.IsObjetoBloqueado(id); }
-    ObjetoPtr QueObjetoDebajo(float x, float y) override { return real_.QueObjetoDebajo(x, y); }
-    void BloqueaObjeto(IDs id, std::optional<bool> b, std::optional<INF_OBJ> a,
-                       std::optional<bool> ab) override {
-        if (b) g_.Anota(std::string(*b ? "locks " : "unlocks ") + Id(id));
-        real_.BloqueaObjeto(id, b, a, ab);
-    }
-    void BloqueaObjetoEnBBDD(IDs id, bool res, bool b, std::optional<INF_OBJ> a,
-                             std::optional<bool> ab) override {
-        g_.Anota(std::string(b ? "locks " : "unlocks ") + Id(id) + (res ? " (solved)" : ""));
-        real_.BloqueaObjetoEnBBDD(id, res, b, a, ab);
-    }
-    void SetObjetoResuelto(IDs id, bool res) override {
-        if (res) g_.Anota(Id(id) + " solved");
-        real_.SetObjetoResuelto(id, res);
-    }
-    void SetDialogo(IDs npc, int d, bool persistir) override {
-        g_.Anota(Id(npc) + " now opens conv " + std::to_string(d));
-        real_.SetDialogo(npc, d, persistir);
-    }
-    void CambiaNombreObjeto(IDs id, int t) override {
-        g_.Anota("renames " + Id(id) + " (text " + std::to_string(t) + ")");
-        real_.CambiaNombreObjeto(id, t);
-    }
-    void CambiaDescripcionObj(IDs id, int t) override {
-        g_.Anota("new look of " + Id(id) + " (text " + std::to_string(t) + ")");
-        real_.CambiaDescripcionObj(id, t);
-    }
-    void MuestraMarcaObj(const ObjetoPtr& o, bool m) override { real_.MuestraMarcaObj(o, m); }
-    const std::vector<ObjetoPtr>& Lista() const override { return real_.Lista(); }
-
-  private:
-    ObjetosEscenario& real_;
-    Grabacion& g_;
-};
-
-// Answers whether an item is held as the run asks: none, all, or only one.
-class InventarioGrabado final : public NuevoInventario {
-  public:
-    InventarioGrabado(NuevoInventario& real, Grabacion& g) : real_(real), g_(g) {}
-    enum class Modo { Nada, Todo, SoloUno } modo = Modo::Nada;
-    IDs elegido{};
-
-    void New() override { real_.New(); }
-    void SetVisible(bool v) override { real_.SetVisible(v); }
-    void HabilitaTouch(bool h) override { real_.HabilitaTouch(h); }
-    bool AddObjeto(const ObjetoEscenario& o, bool m) override {
-        if (o.ID) g_.Anota("gives " + Id(*o.ID));
-        return real_.AddObjeto(o, m);
-    }
-    void CreaObjeto(IDs id, const std::string& img, int nombre, std::vector<IDs> comb,
-                    std::vector<int> acciones, int texto, std::optional<SegundaAccion> segunda) override {
-        g_.Anota("gives " + Id(id));
-        real_.CreaObjeto(id, img, nombre, std::move(comb), std::move(acciones), texto, std::move(segunda));
-    }
-    bool ExisteObjetoInventario(IDs id) const override {
-        if (std::find(g_.objetosPreguntados.begin(), g_.objetosPreguntados.end(), id) ==
-            g_.objetosPreguntados.end())
-            g_.objetosPreguntados.push_back(id);
-        switch (modo) {
-            case Modo::Todo:
-                return true;
-            case Modo::SoloUno:
-                return id == elegido;
-            case Modo::Nada:
-                break;
-        }
-        return false;
-    }
-    void EliminaObjeto(IDs id) override {
-        g_.Anota("takes " + Id(id));
-        real_.EliminaObjeto(id);
-    }
-    void EliminaAllObjetos() override {
-        g_.Anota("empties the inventory");
-        real_.EliminaAllObjetos();
-    }
-    int GetNumeroDeObjetos() const override { return real_.GetNumeroDeObjetos(); }
-    void MuestraInventario(bool a) override { real_.MuestraInventario(a); }
-    bool IsInventarioAbierto() const override { return real_.IsInventarioAbierto(); }
-    bool isTocandoInventario(float x, float y) const override { return real_.isTocandoInventario(x, y); }
-
-  private:
-    NuevoInventario& real_;
-    Grabacion& g_;
-};
-
-class DialogosGrabados final : public Dialogos {
-  public:
-    explicit DialogosGrabados(Grabacion& g) : g_(g) {}
-    void UpdateTiempoPalabra(int) override {}
-    void CreaBocadillo(const std::optional<std::string>&, float, float, float, float, bool, bool) override {}
-    void onScrollBocadillo(const AnclaPJ&) override {}
-    void MuestraPreguntas(int id, bool, Orientacion, const AnclaPJ&, bool, bool) override {
-        g_.Anota("starts conv " + std::to_string(id));
-    }
-    bool ExisteDialogo() const override { return false; }
-    bool IsPreguntasMostrandose() const override { return false; }
-    void BorraPreguntas(bool terminar) override {
-        if (terminar) g_.Anota("closes the talk");
-    }
-    void SetBloqueoPregunta(int d, int q, bool b) override { g_.bloqueos.emplace_back(d, q, b); }
-    void CancelaDialogoActual() override { g_.Anota("ends the talk"); }
-
-  private:
-    Grabacion& g_;
-};
-
-class ComicGrabado final : public Comic {
-  public:
-    explicit ComicGrabado(Grabacion& g) : g_(g) {}
-    void UpdateTiempoPalabra(int) override {}
-    void New(std::optional<int> id, std::optional<OpcionesMusica>, std::function<void()> fin) override {
-        g_.Anota("comic " + std::to_string(id.value_or(0)));
-        if (fin) g_.finalesComic.push_back(std::move(fin));
-    }
-    void Destroy() override {}
-    bool IsComicAbierto() const override { return false; }
-    bool IsBotonPrevVisible() const override { return false; }
-    bool CambiaVinyeta(int) override { return false; }
-
-  private:
-    Grabacion& g_;
-};
-
-class GuionesGrabados final : public CombinacionObjetos {
-  public:
-    explicit GuionesGrabados(Grabacion& g) : g_(g) {}
-    void LanzaCombinacion(std::optional<int> n) override {
-        g_.Anota("script " + std::to_string(n.value_or(0)));
-    }
-
-  private:
-    Grabacion& g_;
-};
-
-class MovilGrabado final : public Movil {
-  public:
-    MovilGrabado(Movil& real, Grabacion& g) : real_(real), g_(g) {}
-    void New() override {}
-    Contacto CreaContacto(const std::string& n, IDs npc, int d, bool b,
-                          std::optional<std::string> t) override {
-        g_.Anota("phone contact " + n + " (conv " + std::to_string(d) + (b ? ", locked)" : ")"));
-        return real_.CreaContacto(n, npc, d, b, std::move(t));
-    }
-    std::optional<Contacto> BloqueaContacto(IDs npc, bool b, std::optional<std::string> t) override {
-        g_.Anota(std::string(b ? "locks" : "unlocks") + " phone contact " + Id(npc));
-        return real_.BloqueaContacto(npc, b, std::move(t));
-    }
-    std::optional<Contacto> SetDialogo(IDs npc, int d) override {
-        g_.Anota("phone: " + Id(npc) + " now answers with conv " + std::to_string(d));
-        return real_.SetDialogo(npc, d);
-    }
-    void LoadAllContactos(std::vector<Contacto> l) override { real_.LoadAllContactos(std::move(l)); }
-    void NewLlamada(int, std::optional<int> d) override {
-        g_.Anota("phone call" + (d ? " (conv " + std::to_string(*d) + ")" : std::string()));
-    }
-    void Destroy() override {}
-    void PreDestroy() override {}
-    bool IsAbierto() const override { return false; }
-    bool IsEnAnim() const override { return false; }
-    void SetIgnoraListeners(bool) override {}
-
-  private:
-    Movil& real_;
-    Grabacion& g_;
-};
-
-class MapaGrabado final : public Mapa {
-  public:
-    explicit MapaGrabado(Grabacion& g) : g_(g) {}
-    void New() override { g_.Anota("metro map"); }
-
-  private:
-    Grabacion& g_;
-};
-
-class VentanasGrabadas final : public MenuSecundario {
-  public:
-    explicit VentanasGrabadas(Grabacion& g) : g_(g) {}
-    void NewBotonPausa() override {}
-    void OcultaBotonPausa() override {}
-    void VentanaConfirmar(bool, std::shared_ptr<plat::Node>, bool, bool) override {}
-    void CreaOpciones(bool) override {}
-    void MuestraCreditos() override { g_.Anota("credits"); }
-    void MuestraTutorial(std::vector<int>) override { g_.Anota("tutorial page"); }
-    void TutorialConObjetos(bool, bool) override { g_.Anota("tutorial page"); }
-    bool IsAbierto() const override { return false; }
-    void SetAlFrente() override {}
-    bool IsBotonBackBloqueado() const override { return false; }
-    bool ExisteBotonContinuar() const override { return false; }
-    void PulsaBotonContinuar() override {}
-    void PulsaBotonVolver() override {}
-
-  private:
-    Grabacion& g_;
-};
-
-class CreditosMudos final : public TextoCreditos {
-  public:
-    std::shared_ptr<plat::Group> GetTextoCreditos() override { return nullptr; }
-    void IniciaCreditosAutomaticos() override {}
-};
-
-class MenuMudo final : public Menu {
-  public:
-    void CargarLogo() override {}
-    void CargarMenu() override {}
-    bool ExisteMenuPrincipal() const override { return false; }
-    bool IsMenuTouchHabilitado() const override { return false; }
-    void PreDestroy(std::function<void()> despues, bool, bool) override {
-        if (despues) despues();
-    }
-    std::shared_ptr<plat::Node> fondo() const override { return nullptr; }
+    Efectos* e_ = nullptr;
 };
 
 // --- The headless game the reactions run in --------------------------------------------------
@@ -423,26 +250,13 @@ class Banco {
         if (j_->menu().ExisteMenuPrincipal()) j_->menu().PreDestroy(nullptr, false, false);
         j_->motor().CambiarNivel(kEscena);
         h_->advance(200);
-        auto& s = j_->verbos().enlaces().servicios;
-        antes_ = s;
-        objetos_ = std::make_unique<ObjetosGrabados>(*s.objetos, g_);
-        inventario_ = std::make_unique<InventarioGrabado>(*s.inventario, g_);
-        movil_ = std::make_unique<MovilGrabado>(*s.movil, g_);
-        s.objetos = objetos_.get();
-        s.inventario = inventario_.get();
-        s.dialogos = &dialogos_;
-        s.comic = &comic_;
-        s.combinaciones = &guiones_;
-        s.movil = movil_.get();
-        s.mapa = &mapa_;
-        s.menuSecundario = &ventanas_;
-        s.creditos = &creditos_;
-        s.menu = &menu_;
+        grabadores_.emplace(j_->verbos().enlaces().servicios, g_);
+        grabadores_->inventario().responde = grabadores::InventarioGrabado::Nada;
         for (int i = 1; i <= NUM_IDS; ++i)
             if (NombreID(static_cast<IDs>(i)).starts_with("EVENTO_")) eventos_.push_back(static_cast<IDs>(i));
     }
     ~Banco() {
-        j_->verbos().enlaces().servicios = antes_;
+        grabadores_.reset();
         j_.reset();
         h_.reset();
         std::error_code ec;
@@ -478,12 +292,15 @@ class Banco {
                                  bool todosObjetos = false) {
             PonEventos(todo);
             if (evento) v().SetEvento(*evento, true);
-            inventario_->modo = todo || todosObjetos ? InventarioGrabado::Modo::Todo
-                                                     : (objeto ? InventarioGrabado::Modo::SoloUno
-                                                               : InventarioGrabado::Modo::Nada);
-            if (objeto) inventario_->elegido = *objeto;
+            auto& inventario = grabadores_->inventario();
+            if (todo || todosObjetos)
+                inventario.responde = grabadores::InventarioGrabado::Todo;
+            else if (objeto)
+                inventario.responde = [o = *objeto](IDs id, std::size_t) { return id == o; };
+            else
+                inventario.responde = grabadores::InventarioGrabado::Nada;
             Efectos basura;
-            g_ = Grabacion{.e = &basura};
+            Empieza(&basura);
             inicio(v());
             g_.finalesComic.clear();
             std::set<int> s;
@@ -497,10 +314,10 @@ class Banco {
             return s;
         };
         const auto nunca = desbloqueadas(false, std::nullopt, std::nullopt);
-        const auto preguntados = g_.objetosPreguntados;
+        const auto preguntados = grabadores_->inventario().preguntados;
         for (int q : nunca) out[q] = "always";
         const auto todo = desbloqueadas(true, std::nullopt, std::nullopt);
-        const auto preguntadosTodo = g_.objetosPreguntados;
+        const auto preguntadosTodo = grabadores_->inventario().preguntados;
         std::set<int> faltan;
         for (int q : todo)
             if (!nunca.contains(q)) faltan.insert(q);
@@ -530,6 +347,11 @@ class Banco {
     }
 
   private:
+    void Empieza(Efectos* e) {
+        g_.Empieza(e);
+        grabadores_->inventario().preguntados.clear();
+    }
+
     void PonEventos(bool valor) {
         for (IDs e : eventos_) {
             v().SetEvento(e, valor);
@@ -543,9 +365,10 @@ class Banco {
             h_->advance(200);
         }
         PonEventos(todo);
-        inventario_->modo = todo ? InventarioGrabado::Modo::Todo : InventarioGrabado::Modo::Nada;
+        grabadores_->inventario().responde =
+            todo ? grabadores::InventarioGrabado::Todo : grabadores::InventarioGrabado::Nada;
         j_->estado().BorraCombCargaEscenario();
-        g_ = Grabacion{.e = &e};
+        Empieza(&e);
         const auto contactos = j_->estado().GetContactos();
         const auto devuelto = r(v());
         for (std::size_t i = 0; i < g_.finalesComic.size(); ++i) {
@@ -572,26 +395,16 @@ class Banco {
         if (!todo)
             for (IDs ev : eventos_)
                 if (v().GetEstadoEvento(ev)) e.Anota("sets " + Id(ev));
-        g_.e = nullptr;
+        g_.Empieza(nullptr);
         return devuelto;
     }
 
     std::filesystem::path datos_;
     std::unique_ptr<plat::Host> h_;
     std::unique_ptr<Juego> j_;
-    Servicios antes_;
     Grabacion g_;
     std::vector<IDs> eventos_;
-    std::unique_ptr<ObjetosGrabados> objetos_;
-    std::unique_ptr<InventarioGrabado> inventario_;
-    std::unique_ptr<MovilGrabado> movil_;
-    DialogosGrabados dialogos_{g_};
-    ComicGrabado comic_{g_};
-    GuionesGrabados guiones_{g_};
-    MapaGrabado mapa_{g_};
-    VentanasGrabadas ventanas_{g_};
-    CreditosMudos creditos_;
-    MenuMudo menu_;
+    std::optional<grabadores::Grabadores> grabadores_;  // bound once the scene stands
 };
 
 // --- The transcript --------------------------------------------------------------------------

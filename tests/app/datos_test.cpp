@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/grabadores.h"
 #include "app/juego.h"
 #include "app/juego_ayuda.h"
 #include "catalogue/niveles.h"
@@ -115,239 +116,36 @@ Catalogo LeeCatalogo() {
 // --- The recorders the verbs are bound to while a script or a reaction runs -----------------
 
 // What one run named.
-struct Registrado {
+struct Registrado final : grabadores::Oyente {
+    Juego* juego = nullptr;                             // for the scene a conversation is asked in
     std::vector<std::pair<int, std::string>> dialogos;  // conversation, scene it was asked in
     std::vector<int> guiones, comics;
     std::vector<IDs> objetos;
     std::vector<std::pair<IDs, int>> dialogosDeNPC;                   // SetDialogo: NPC, conversation
     std::vector<std::pair<int, std::function<void()>>> finalesComic;  // comic, its end
-};
 
-class ObjetosGrabados final : public ObjetosEscenario {
-  public:
-    ObjetosGrabados(ObjetosEscenario& real, Registrado& r) : real_(real), r_(r) {}
-    // Answers the opposite of the scene, so that the other side of a test on an object runs.
-    bool invertido = false;
-    bool preguntado = false;
-    void New(const std::vector<ObjetoEscenarioCat>& o, float s, float x, float y) override {
-        real_.New(o, s, x, y);
-    }
-    void Destroy() override { real_.Destroy(); }
-    void SetAlFrente() override { real_.SetAlFrente(); }
-    void onScroll(float s, float dx, float dy) override { real_.onScroll(s, dx, dy); }
-    void MuestraObjetosCercanos(float s, float x, float y) override { real_.MuestraObjetosCercanos(s, x, y); }
-    ObjetoPtr GetObjeto(IDs id) override {
-        Anota(id);
-        return real_.GetObjeto(id);
-    }
-    bool IsObjetoBloqueado(IDs id) override {
-        Anota(id);
-        preguntado = true;
-        return real_.IsObjetoBloqueado(id) != invertido;
-    }
-    ObjetoPtr QueObjetoDebajo(float x, float y) override { return real_.QueObjetoDebajo(x, y); }
-    void BloqueaObjeto(IDs id, std::optional<bool> b, std::optional<INF_OBJ> a,
-                       std::optional<bool> ab) override {
-        Anota(id);
-        real_.BloqueaObjeto(id, b, a, ab);
-    }
-    void BloqueaObjetoEnBBDD(IDs id, bool res, bool b, std::optional<INF_OBJ> a,
-                             std::optional<bool> ab) override {
-        Anota(id);
-        real_.BloqueaObjetoEnBBDD(id, res, b, a, ab);
-    }
-    void SetObjetoResuelto(IDs id, bool res) override {
-        Anota(id);
-        real_.SetObjetoResuelto(id, res);
-    }
-    void SetDialogo(IDs npc, int d, bool persistir) override {
-        Anota(npc);
-        r_.dialogosDeNPC.emplace_back(npc, d);
-        real_.SetDialogo(npc, d, persistir);
-    }
-    void CambiaNombreObjeto(IDs id, int t) override {
-        Anota(id);
-        real_.CambiaNombreObjeto(id, t);
-    }
-    void CambiaDescripcionObj(IDs id, int t) override {
-        Anota(id);
-        real_.CambiaDescripcionObj(id, t);
-    }
-    void MuestraMarcaObj(const ObjetoPtr& o, bool m) override { real_.MuestraMarcaObj(o, m); }
-    const std::vector<ObjetoPtr>& Lista() const override { return real_.Lista(); }
-
-  private:
-    void Anota(IDs id) { r_.objetos.push_back(id); }
-    ObjetosEscenario& real_;
-    Registrado& r_;
-};
-
-// Answers whether an item is held as the run asks: the real panel, every item, none, or only the
-// k-th distinct item asked about (which walks a chain of tests on held items branch by branch).
-class InventarioGrabado final : public NuevoInventario {
-  public:
-    InventarioGrabado(NuevoInventario& real, Registrado& r) : real_(real), r_(r) {}
-    enum class Modo { Real, Todo, Nada, SoloUno } modo = Modo::Real;
-    std::size_t elegido = 0;
-    mutable std::vector<IDs> preguntados;
-
-    void New() override { real_.New(); }
-    void SetVisible(bool v) override { real_.SetVisible(v); }
-    void HabilitaTouch(bool h) override { real_.HabilitaTouch(h); }
-    bool AddObjeto(const ObjetoEscenario& o, bool m) override { return real_.AddObjeto(o, m); }
-    void CreaObjeto(IDs id, const std::string& img, int nombre, std::vector<IDs> comb,
-                    std::vector<int> acciones, int texto, std::optional<SegundaAccion> segunda) override {
-        r_.guiones.insert(r_.guiones.end(), acciones.begin(), acciones.end());
+    void Nombra(IDs id) override { objetos.push_back(id); }
+    void DialogoDeNPC(IDs npc, int d) override { dialogosDeNPC.emplace_back(npc, d); }
+    void Da(IDs, const std::vector<int>& acciones, const std::optional<SegundaAccion>& segunda) override {
+        guiones.insert(guiones.end(), acciones.begin(), acciones.end());
         if (segunda)
             for (auto g : {segunda->usarID, segunda->bloqueadousarID})
-                if (g) r_.guiones.push_back(*g);
-        real_.CreaObjeto(id, img, nombre, std::move(comb), std::move(acciones), texto, std::move(segunda));
+                if (g) guiones.push_back(*g);
     }
-    bool ExisteObjetoInventario(IDs id) const override {
-        auto it = std::find(preguntados.begin(), preguntados.end(), id);
-        const auto i = static_cast<std::size_t>(it - preguntados.begin());
-        if (it == preguntados.end()) preguntados.push_back(id);
-        switch (modo) {
-            case Modo::Todo:
-                return true;
-            case Modo::Nada:
-                return false;
-            case Modo::SoloUno:
-                return i == elegido;
-            case Modo::Real:
-                break;
-        }
-        return real_.ExisteObjetoInventario(id);
+    void Conversacion(int id) override {
+        dialogos.emplace_back(id, juego->motor().GetNombreEscenarioActual());
     }
-    void EliminaObjeto(IDs id) override { real_.EliminaObjeto(id); }
-    void EliminaAllObjetos() override { real_.EliminaAllObjetos(); }
-    int GetNumeroDeObjetos() const override { return real_.GetNumeroDeObjetos(); }
-    void MuestraInventario(bool a) override { real_.MuestraInventario(a); }
-    bool IsInventarioAbierto() const override { return real_.IsInventarioAbierto(); }
-    bool isTocandoInventario(float x, float y) const override { return real_.isTocandoInventario(x, y); }
-
-  private:
-    NuevoInventario& real_;
-    Registrado& r_;
-};
-
-// Writes conversations down instead of playing them, so that none is ever dropped as busy.
-class DialogosGrabados final : public Dialogos {
-  public:
-    DialogosGrabados(Juego& j, Registrado& r) : j_(j), r_(r) {}
-    void UpdateTiempoPalabra(int) override {}
-    void CreaBocadillo(const std::optional<std::string>&, float, float, float, float, bool, bool) override {}
-    void onScrollBocadillo(const AnclaPJ&) override {}
-    void MuestraPreguntas(int id, bool, Orientacion, const AnclaPJ&, bool, bool) override {
-        r_.dialogos.emplace_back(id, j_.motor().GetNombreEscenarioActual());
+    void AbreComic(int id, std::function<void()> fin) override {
+        comics.push_back(id);
+        if (fin) finalesComic.emplace_back(id, std::move(fin));
     }
-    bool ExisteDialogo() const override { return false; }
-    bool IsPreguntasMostrandose() const override { return false; }
-    void BorraPreguntas(bool) override {}
-    void SetBloqueoPregunta(int, int, bool) override {}
-    void CancelaDialogoActual() override {}
-
-  private:
-    Juego& j_;
-    Registrado& r_;
-};
-
-class ComicGrabado final : public Comic {
-  public:
-    explicit ComicGrabado(Registrado& r) : r_(r) {}
-    void UpdateTiempoPalabra(int) override {}
-    void New(std::optional<int> id, std::optional<OpcionesMusica>,
-             std::function<void()> alTerminar) override {
-        r_.comics.push_back(id.value_or(0));
-        if (alTerminar) r_.finalesComic.emplace_back(id.value_or(0), std::move(alTerminar));
+    void Guion(int n) override { guiones.push_back(n); }
+    // The phone's conversations are asked in no scene.
+    void Contacto(const std::string&, IDs, int d, bool) override { dialogos.emplace_back(d, ""); }
+    void DialogoMovil(IDs, int d) override { dialogos.emplace_back(d, ""); }
+    void Llamada(std::optional<int> d) override {
+        if (d) dialogos.emplace_back(*d, "");
     }
-    void Destroy() override {}
-    bool IsComicAbierto() const override { return false; }
-    bool IsBotonPrevVisible() const override { return false; }
-    bool CambiaVinyeta(int) override { return false; }
-
-  private:
-    Registrado& r_;
-};
-
-class GuionesGrabados final : public CombinacionObjetos {
-  public:
-    explicit GuionesGrabados(Registrado& r) : r_(r) {}
-    void LanzaCombinacion(std::optional<int> n) override { r_.guiones.push_back(n.value_or(0)); }
-
-  private:
-    Registrado& r_;
-};
-
-class MovilGrabado final : public Movil {
-  public:
-    MovilGrabado(Movil& real, Registrado& r) : real_(real), r_(r) {}
-    void New() override {}
-    Contacto CreaContacto(const std::string& n, IDs npc, int d, bool b,
-                          std::optional<std::string> t) override {
-        r_.dialogos.emplace_back(d, "");
-        return real_.CreaContacto(n, npc, d, b, std::move(t));
-    }
-    std::optional<Contacto> BloqueaContacto(IDs npc, bool b, std::optional<std::string> t) override {
-        return real_.BloqueaContacto(npc, b, std::move(t));
-    }
-    std::optional<Contacto> SetDialogo(IDs npc, int d) override {
-        r_.dialogos.emplace_back(d, "");
-        return real_.SetDialogo(npc, d);
-    }
-    void LoadAllContactos(std::vector<Contacto> l) override { real_.LoadAllContactos(std::move(l)); }
-    void NewLlamada(int, std::optional<int> d) override {
-        if (d) r_.dialogos.emplace_back(*d, "");
-    }
-    void Destroy() override {}
-    void PreDestroy() override {}
-    bool IsAbierto() const override { return false; }
-    bool IsEnAnim() const override { return false; }
-    void SetIgnoraListeners(bool) override {}
-
-  private:
-    Movil& real_;
-    Registrado& r_;
-};
-
-class MapaMudo final : public Mapa {
-  public:
-    void New() override {}
-};
-
-class VentanasMudas final : public MenuSecundario {
-  public:
-    void NewBotonPausa() override {}
-    void OcultaBotonPausa() override {}
-    void VentanaConfirmar(bool, std::shared_ptr<plat::Node>, bool, bool) override {}
-    void CreaOpciones(bool) override {}
-    void MuestraCreditos() override {}
-    void MuestraTutorial(std::vector<int>) override {}
-    void TutorialConObjetos(bool, bool) override {}
-    bool IsAbierto() const override { return false; }
-    void SetAlFrente() override {}
-    bool IsBotonBackBloqueado() const override { return false; }
-    bool ExisteBotonContinuar() const override { return false; }
-    void PulsaBotonContinuar() override {}
-    void PulsaBotonVolver() override {}
-};
-
-class CreditosMudos final : public TextoCreditos {
-  public:
-    std::shared_ptr<plat::Group> GetTextoCreditos() override { return nullptr; }
-    void IniciaCreditosAutomaticos() override {}
-};
-
-class MenuMudo final : public Menu {
-  public:
-    void CargarLogo() override {}
-    void CargarMenu() override {}
-    bool ExisteMenuPrincipal() const override { return false; }
-    bool IsMenuTouchHabilitado() const override { return false; }
-    void PreDestroy(std::function<void()> despues, bool, bool) override {
-        if (despues) despues();
-    }
-    std::shared_ptr<plat::Node> fondo() const override { return nullptr; }
 };
 
 // A fresh game standing in one scene, its verbs bound to the recorders until it goes.
@@ -360,20 +158,9 @@ class Banco {
         j_->motor().CambiarNivel(escena);
         h_->advance(200);
         escena_ = escena;
-        auto& s = j_->verbos().enlaces().servicios;
-        antes_ = s;
-        s.objetos = &objetos_;
-        s.inventario = &inventario_;
-        s.dialogos = &dialogos_;
-        s.comic = &comic_;
-        s.combinaciones = &guiones_;
-        s.movil = &movil_;
-        s.mapa = &mapa_;
-        s.menuSecundario = &ventanas_;
-        s.creditos = &creditos_;
-        s.menu = &menu_;
+        r.juego = j_.get();
+        g_.emplace(j_->verbos().enlaces().servicios, r);
     }
-    ~Banco() { j_->verbos().enlaces().servicios = antes_; }
 
     bool Construida() const { return j_->motor().GetNombreEscenarioActual() == escena_; }
     Verbos& v() { return j_->verbos(); }
@@ -387,23 +174,24 @@ class Banco {
     void Corre(const std::function<void(Verbos&)>& f, std::vector<std::string>& escenasRaras,
                std::vector<std::string>& lineasAnim) {
         Pasada(f, escenasRaras, lineasAnim);
-        inventario_.modo = InventarioGrabado::Modo::Todo;
+        auto& inventario = g_->inventario();
+        auto& objetos = g_->objetos();
+        inventario.responde = grabadores::InventarioGrabado::Todo;
         Pasada(f, escenasRaras, lineasAnim);
-        const bool preguntoObjetos = !inventario_.preguntados.empty();
-        if (objetos_.preguntado) {
-            objetos_.invertido = true;
+        const bool preguntoObjetos = !inventario.preguntados.empty();
+        if (objetos.preguntado) {
+            objetos.invertido = true;
             Pasada(f, escenasRaras, lineasAnim);
-            objetos_.invertido = false;
+            objetos.invertido = false;
         }
         if (!preguntoObjetos) return;
-        inventario_.modo = InventarioGrabado::Modo::Nada;
+        inventario.responde = grabadores::InventarioGrabado::Nada;
         Pasada(f, escenasRaras, lineasAnim);
         // With nothing held a chain of tests asks about every item in it.
         const std::size_t preguntados =
-            std::min<std::size_t>(inventario_.preguntados.size(), kMaxObjetosProbados);
-        inventario_.modo = InventarioGrabado::Modo::SoloUno;
+            std::min<std::size_t>(inventario.preguntados.size(), kMaxObjetosProbados);
         for (std::size_t k = 0; k < preguntados; ++k) {
-            inventario_.elegido = k;
+            inventario.responde = [k](IDs, std::size_t orden) { return orden == k; };
             Pasada(f, escenasRaras, lineasAnim);
         }
     }
@@ -423,14 +211,14 @@ class Banco {
             j_->motor().CambiarNivel(escena_);
             h_->advance(200);
         }
-        if (inventario_.modo != InventarioGrabado::Modo::Real)
+        if (g_->inventario().responde)
             for (int i = 1; i <= NUM_IDS; ++i) {
                 auto id = static_cast<IDs>(i);
                 if (!NombreID(id).starts_with("EVENTO_")) continue;
                 if (!v().GetEstadoEvento(id)) v().SetEvento(id, true);
                 v().SetEvento(id, true, true);
             }
-        inventario_.preguntados.clear();
+        g_->inventario().preguntados.clear();
         j_->log().Limpia();
         std::vector<std::pair<int, std::optional<std::string>>> guardados;
         std::set<std::string> visitadas;
@@ -476,17 +264,7 @@ class Banco {
     std::unique_ptr<plat::Host> h_ = Anfitrion(datos_);
     std::unique_ptr<Juego> j_ = std::make_unique<Juego>(h_->platform());
     std::string escena_;
-    Servicios antes_;
-    ObjetosGrabados objetos_{*j_->verbos().enlaces().servicios.objetos, r};
-    InventarioGrabado inventario_{*j_->verbos().enlaces().servicios.inventario, r};
-    DialogosGrabados dialogos_{*j_, r};
-    ComicGrabado comic_{r};
-    GuionesGrabados guiones_{r};
-    MovilGrabado movil_{*j_->verbos().enlaces().servicios.movil, r};
-    MapaMudo mapa_;
-    VentanasMudas ventanas_;
-    CreditosMudos creditos_;
-    MenuMudo menu_;
+    std::optional<grabadores::Grabadores> g_;  // bound once the scene stands
 
   public:
     // The saved phone contacts after the runs (contacts are created through the engine).
