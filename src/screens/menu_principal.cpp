@@ -299,24 +299,10 @@ void MenuPrincipal::CreaSociales() {
 
 void MenuPrincipal::Pulsa(BotonMenu& b) {
     touch_ = false;
-    if (b.press) {
-        b.press->visible = true;
-        b.release->visible = false;
-    }
-    auto press = b.press, release = b.release;
-    auto accion = b.accion;
     const unsigned gen = generacion_;
-    AnimaPulsacion(
-        p_, b.g, b.zoom,
-        [press, release] {
-            if (press) {
-                press->visible = false;
-                release->visible = true;
-            }
-        },
-        [this, gen, accion] {
-            if (gen == generacion_ && accion) accion();
-        });
+    AnimaPulsacion(p_, b.g, b.zoom, b.press, b.release, [this, gen, accion = b.accion] {
+        if (gen == generacion_ && accion) accion();
+    });
 }
 
 void MenuPrincipal::PulsaBandera(int indice) {

@@ -24,4 +24,21 @@ void AnimaPulsacion(plat::Platform& p, const std::shared_ptr<plat::Node>& boton,
          }});
 }
 
+void AnimaPulsacion(plat::Platform& p, const std::shared_ptr<plat::Node>& boton, float zoom,
+                    const std::shared_ptr<plat::Node>& pulsada, const std::shared_ptr<plat::Node>& suelta,
+                    std::function<void()> accion) {
+    if (pulsada) {
+        pulsada->visible = true;
+        if (suelta) suelta->visible = false;
+    }
+    AnimaPulsacion(
+        p, boton, zoom,
+        [pulsada, suelta] {
+            if (!pulsada) return;
+            pulsada->visible = false;
+            if (suelta) suelta->visible = true;
+        },
+        std::move(accion));
+}
+
 }  // namespace aventura

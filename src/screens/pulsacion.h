@@ -22,6 +22,12 @@ struct Pulsacion {
 void AnimaPulsacion(plat::Platform& p, const std::shared_ptr<plat::Node>& boton, float zoom,
                     std::function<void()> alSoltar, std::function<void()> accion);
 
+// The same for a two-image button: `pulsada` shows in place of `suelta` while it swells, and the
+// normal image is back when it settles. Without a pressed image only the swell plays.
+void AnimaPulsacion(plat::Platform& p, const std::shared_ptr<plat::Node>& boton, float zoom,
+                    const std::shared_ptr<plat::Node>& pulsada, const std::shared_ptr<plat::Node>& suelta,
+                    std::function<void()> accion);
+
 // The base label size: 35 px on a 720 px high screen.
 inline float TamanyoBaseTexto(float altoPantalla) {
     return 35.0f * altoPantalla / 720.0f;

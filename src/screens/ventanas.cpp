@@ -175,24 +175,10 @@ void VentanasMenu::HazPulsable(BotonVentana& b) {
 void VentanasMenu::Pulsa(BotonVentana& b) {
     if (pulsando_ || !b.g) return;
     pulsando_ = true;
-    if (b.press) {
-        b.press->visible = true;
-        b.release->visible = false;
-    }
-    auto press = b.press, release = b.release;
-    auto accion = b.accion;
     const unsigned n = ventana_;
-    AnimaPulsacion(
-        p_, b.g, b.zoom,
-        [press, release] {
-            if (press) {
-                press->visible = false;
-                release->visible = true;
-            }
-        },
-        [this, n, accion] {
-            if (n == ventana_ && accion) accion();
-        });
+    AnimaPulsacion(p_, b.g, b.zoom, b.press, b.release, [this, n, accion = b.accion] {
+        if (n == ventana_ && accion) accion();
+    });
 }
 
 void VentanasMenu::SetAlFrente() {
