@@ -38,4 +38,10 @@ Nivel PasilloCine1(const CtxCatalogo& c);
 Nivel PasilloCine2(const CtxCatalogo& c);
 Nivel CineFinal(const CtxCatalogo& c);
 
+// The objects both metro stations share: its way out leads to `salida`, its ticket terminal
+// takes `billetes` and launches `scripts` for them, in order.
+std::vector<ObjetoEscenarioCat> AndenMetro(const std::string& salida,
+                                           std::shared_ptr<std::vector<IDs>> billetes,
+                                           std::shared_ptr<std::vector<int>> scripts);
+
 }  // namespace aventura::escenas

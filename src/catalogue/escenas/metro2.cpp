@@ -45,55 +45,18 @@ Nivel Metro2(const CtxCatalogo&) {
          .randomTiempo = 1250},
     };
 
-    n.objetos = std::vector<ObjetoEscenarioCat>{
-        // The way back up to the office.
-        {.posX = 5,
-         .posY = 375,
-         .tamX = 120,
-         .tamY = 202.5f,
-         .nombreImg = kAreaSalida,
-         .nodo = {.columna = 1, .fila = 2},
-         .isContinuaEscenario = true,
-         .nombrePulsado = kFlechaIzquierda,
-         .accion = INF_OBJ::ABRIR_CERRAR,
-         .info = Acciones({Abrir().A("Trabajo")})},
-        // Something high on the station wall, there only to be looked at.
-        {.nombre = T(223),
-         .posX = 657,
-         .posY = 105,
-         .tamX = 82.5f,
-         .tamY = 112.5f,
-         .nodo = {.columna = 6, .fila = 1},
-         .info = Acciones({Mirar().Texto(224)})},
-        // Something on the platform that he can look at but not use.
-        {.nombre = T(225),
-         .posX = 742.5f,
-         .posY = 300,
-         .tamX = 82.5f,
-         .tamY = 127.5f,
-         .nodo = {.columna = 7, .fila = 2},
-         .info = Acciones({Mirar().Texto(226), Usar().Bloqueado().Texto(227)})},
-        // The ticket terminal: the VIP metro card unlocks the map from here.
-        {.ID = IDs::TERMINAL_METRO,
-         .nombre = T(228),
-         .posX = 540,
-         .posY = 202.5f,
-         .tamX = 82.5f,
-         .tamY = 127.5f,
-         .nodo = {.columna = 6, .fila = 1},
-         .ID_obj_comb = Acepta({IDs::TARJETA_METRO_VIP}),
-         .ID_accion_comb = Scripts({18}),
-         .info = Acciones({Mirar().Texto(229), Usar().Bloqueado().Texto(230).Script(18)})},
-        // The cashier in his booth.
-        {.ID = IDs::CAJERO_METRO2,
-         .nombre = T(240),
-         .posX = 915,
-         .posY = 105,
-         .tamX = 127.5f,
-         .tamY = 127.5f,
-         .nodo = {.columna = 12, .fila = 2},
-         .info = Acciones({Mirar().Texto(241), Hablar().Dialogo(142)})},
-    };
+    n.objetos = AndenMetro("Trabajo", Acepta({IDs::TARJETA_METRO_VIP}), Scripts({18}));
+    n.objetos->insert(n.objetos->end(), {
+                                            // The cashier in his booth.
+                                            {.ID = IDs::CAJERO_METRO2,
+                                             .nombre = T(240),
+                                             .posX = 915,
+                                             .posY = 105,
+                                             .tamX = 127.5f,
+                                             .tamY = 127.5f,
+                                             .nodo = {.columna = 12, .fila = 2},
+                                             .info = Acciones({Mirar().Texto(241), Hablar().Dialogo(142)})},
+                                        });
     return n;
 }
 
