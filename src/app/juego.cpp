@@ -48,9 +48,10 @@ void Juego::CargaModulos() {
     objetos_ = std::make_unique<ObjetosEscenarioVivos>(p_, verbos_, log_, *capaEscena_, H);
     combinaciones_ = std::make_unique<CombinacionesGuiones>(verbos_, log_);
     inventario_ = std::make_unique<InventarioPanel>(p_, verbos_, log_, W, H);
-    estado_ = std::make_unique<EstadoMem>(
-        p_.device->documentsFolder(), log_,
-        EstadoMem::Opciones{.escenarios = NombresEscenarios(), .provocaFallo = {}});
+    estado_ =
+        std::make_unique<EstadoMem>(p_.device->documentsFolder(), log_,
+                                    EstadoMem::Opciones{.escenarios = NombresEscenarios(),
+                                                        .provocaFallo = opciones_.provocaFalloGuardado});
     ventanas_ = std::make_unique<VentanasMenu>(p_, verbos_, log_, W, H);
     sonidos_ = std::make_unique<Sounds>(p_, log_, [this](IDs e, bool v) { estado_->SetEvento(e, v, false); });
     cubierta_ = std::make_unique<FundidoInicial>(p_, W, H);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "catalogue/niveles.h"
 #include "core/camara.h"
@@ -45,6 +46,8 @@ class Juego {
         EnlacesExternos enlaces;
         // The conversations to play; the game's own when not given (tests give small ones).
         std::function<TablaDialogos()> conversaciones;
+        // Tests only: makes the save write of a statement fail when it answers true.
+        std::function<bool(std::string_view sentencia)> provocaFalloGuardado;
     };
 
     // Runs the whole start-up on the platform's screen; the logo then leads to the main menu.

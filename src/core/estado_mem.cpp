@@ -59,7 +59,7 @@ constexpr const char* kSinTexto = "0";
 // How a lost batch is told on standard error, after SQLite's own reason.
 constexpr const char* kLoteNoGuardado =
     " (nothing of this moment is saved: the save keeps the game as it was before it, and play goes on "
-    "from memory)";
+    "from memory; the moment is written again with the next one)";
 
 const char* Bandera(bool b) {
     return b ? "true" : "false";
@@ -410,19 +410,38 @@ std::optional<int> EstadoMem::Escribe(std::string_view sql, std::initializer_lis
         lotePerdido_ = true;  // reported when the open failed
         return std::nullopt;
     }
-    if (lotePerdido_) return std::nullopt;
-    if (sqlite3_get_autocommit(db_) && sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        DescartaLote(sqlite3_errmsg(db_));
+    Sentencia sentencia{std::string(sql), valores};
+    if (lotePerdido_) {
+        // Kept, unmade, so that the whole moment is written with the next one.
+        lote_.push_back(std::move(sentencia));
         return std::nullopt;
     }
-    Sentencia sentencia{std::string(sql), valores};
+    if (sqlite3_get_autocommit(db_) && !AbreLote()) {
+        lote_.push_back(std::move(sentencia));
+        return std::nullopt;
+    }
     const auto cambios = Ejecuta(sentencia);
+    lote_.push_back(std::move(sentencia));
     if (!cambios) {
         DescartaLote(ultimoError_);
         return std::nullopt;
     }
-    lote_.push_back(std::move(sentencia));
     return cambios;
+}
+
+bool EstadoMem::AbreLote() {
+    if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        DescartaLote(sqlite3_errmsg(db_));
+        return false;
+    }
+    // Moments that never reached the file are made again first, in their order, so that the
+    // file never holds a later moment without an earlier one.
+    for (const Sentencia& previa : lote_)
+        if (!Ejecuta(previa)) {
+            DescartaLote(ultimoError_);
+            return false;
+        }
+    return true;
 }
 
 std::optional<int> EstadoMem::Ejecuta(const Sentencia& sentencia) {
@@ -469,13 +488,15 @@ void EstadoMem::DescartaLote(std::string_view motivo) {
     Informa(std::string(motivo) + kLoteNoGuardado);
     if (!sqlite3_get_autocommit(db_) && sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK)
         Informa(sqlite3_errmsg(db_));
-    lote_.clear();
     lotePerdido_ = true;
 }
 
 bool EstadoMem::Lee(std::string_view sql, std::initializer_list<Valor> valores,
                     const std::function<void(const Fila&)>& porFila) {
     if (!db_) return false;
+    // What earlier moments left unwritten is made again first, so that a read during play sees
+    // the game as memory has it; the batch is then whole again and commits as usual.
+    if (!lote_.empty() && sqlite3_get_autocommit(db_) && AbreLote()) lotePerdido_ = false;
     sqlite3_stmt* s = nullptr;
     int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &s, nullptr);
     int indice = 1;
@@ -511,19 +532,27 @@ bool EstadoMem::Lee(std::string_view sql, std::initializer_list<Valor> valores,
 }
 
 bool EstadoMem::Confirma() {
-    const bool tocaObjetos = std::exchange(loteTocaObjetos_, false);
-    lote_.clear();
     if (lotePerdido_) {
         // The batch was rolled back when its write failed; the file holds the state before it.
+        // Its statements stay in lote_, confirmed, and go to the file with the next moment.
         lotePerdido_ = false;
-        memoriaSinGuardar_ = memoriaSinGuardar_ || tocaObjetos;
+        confirmadas_ = lote_.size();
+        memoriaSinGuardar_ = memoriaSinGuardar_ || loteTocaObjetos_;
         return false;
     }
     if (!db_ || sqlite3_get_autocommit(db_)) return true;
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        // Everything in memory is in the file again.
+        lote_.clear();
+        confirmadas_ = 0;
+        loteTocaObjetos_ = false;
+        memoriaSinGuardar_ = false;
+        return true;
+    }
     Informa(std::string(sqlite3_errmsg(db_)) + kLoteNoGuardado);
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    memoriaSinGuardar_ = memoriaSinGuardar_ || tocaObjetos;
+    confirmadas_ = lote_.size();
+    memoriaSinGuardar_ = memoriaSinGuardar_ || loteTocaObjetos_;
     return false;
 }
 
@@ -541,10 +570,21 @@ void EstadoMem::GuardaAjuste(std::initializer_list<Sentencia> sentencias) {
         ultimoError_ = sqlite3_errmsg(db_);
     }
     if (!ok) {
-        Informa(ultimoError_ + " (the setting is kept in memory only)");
+        Informa(ultimoError_ + " (the setting is kept in memory and written again with the next moment)");
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     }
-    if (!hayLote) return;
+    if (!hayLote) {
+        // Not written: it waits, as a confirmed moment that failed does, for the next batch; with
+        // a failed moment still to be confirmed, it goes with that moment.
+        if (!ok && lotePerdido_) {
+            lote_.insert(lote_.end(), sentencias.begin(), sentencias.end());
+        } else if (!ok) {
+            lote_.insert(lote_.begin() + static_cast<std::ptrdiff_t>(confirmadas_), sentencias.begin(),
+                         sentencias.end());
+            confirmadas_ += sentencias.size();
+        }
+        return;
+    }
     if (sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
         DescartaLote(sqlite3_errmsg(db_));
         return;
@@ -559,16 +599,23 @@ void EstadoMem::GuardaAjuste(std::initializer_list<Sentencia> sentencias) {
 }
 
 bool EstadoMem::HayCambiosPendientes() const {
-    return db_ && !sqlite3_get_autocommit(db_);
+    return db_ && (!sqlite3_get_autocommit(db_) || lotePerdido_);
 }
 
 void EstadoMem::Cierra() {
     if (!db_) return;
     // What is still pending is a moment the player never got control back from: it is dropped,
-    // as a death would drop it.
+    // as a death would drop it. Moments that were confirmed but could not be written get one
+    // last try.
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    lote_.clear();
+    lote_.resize(confirmadas_);
     lotePerdido_ = false;
+    if (!lote_.empty()) {
+        if (AbreLote()) Confirma();
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    lote_.clear();
+    confirmadas_ = 0;
     if (sqlite3_close(db_) != SQLITE_OK) Informa(sqlite3_errmsg(db_));
     db_ = nullptr;
 }
@@ -883,24 +930,28 @@ std::vector<ObjetoInventario> EstadoMem::GetObjetosInvFromBBDD(const std::functi
 void EstadoMem::SetContacto(const Contacto& contacto) {
     const auto previo = std::find_if(contactos_.begin(), contactos_.end(),
                                      [&](const Contacto& c) { return c.IDnpc == contacto.IDnpc; });
-    if (previo != contactos_.end())
-        *previo = contacto;
-    else
+    // Memory holds what the file holds plus what is still to be written to it, so it decides
+    // between a new row and the old one made over, whatever became of earlier writes.
+    const bool nuevo = previo == contactos_.end();
+    if (nuevo)
         contactos_.push_back(contacto);
+    else
+        *previo = contacto;
 
     const std::string textoBloqueado = contacto.textoBloqueado.value_or(kSinTexto);
-    const auto cambiadas = Escribe(
-        "UPDATE Contactos SET nombreContacto = ?, IDnpc = ?, IDdiag = ?, bloqueado = ?, textoBloqueado = ? "
-        "WHERE IDnpc = ?",
-        {contacto.nombreContacto, contacto.IDnpc, contacto.IDdiag.value_or(0), Bandera(contacto.bloqueado),
-         textoBloqueado, contacto.IDnpc});
-    if (cambiadas == 0)
+    if (nuevo)
         Escribe(
             "INSERT INTO Contactos (nombreContacto, IDnpc, IDdiag, bloqueado, textoBloqueado) VALUES (?, ?, "
-            "?, ?, "
-            "?)",
+            "?, ?, ?)",
             {contacto.nombreContacto, contacto.IDnpc, contacto.IDdiag.value_or(0),
              Bandera(contacto.bloqueado), textoBloqueado});
+    else
+        Escribe(
+            "UPDATE Contactos SET nombreContacto = ?, IDnpc = ?, IDdiag = ?, bloqueado = ?, textoBloqueado = "
+            "? "
+            "WHERE IDnpc = ?",
+            {contacto.nombreContacto, contacto.IDnpc, contacto.IDdiag.value_or(0),
+             Bandera(contacto.bloqueado), textoBloqueado, contacto.IDnpc});
     log_.Linea("INFO: Contacto insertado en la BBDD OK");
 }
 

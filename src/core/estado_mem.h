@@ -11,9 +11,11 @@
 // A save that cannot be opened or written is reported on standard error ("ERROR: save <path>:
 // <reason>") whatever the log switch says, and play goes on from memory: the store keeps a
 // copy of everything the game reads back during play, so a lost write never changes what the
-// game sees in this run. A file that is not a sound database, or a sound one of another
-// program's, is set aside as "data.db.damaged-<n>" and a fresh save is started. One copy of the
-// game saves at a time: a second copy started on the same save reports it and does not save.
+// game sees in this run. The writes of a moment that failed are kept and made again, before its
+// own, by the next moment's batch (and before any read of the file, and once more on closing),
+// so the file is always the game as of some moment and never skips one. A file that is not a sound database,
+// or a sound one of another program's, is set aside as "data.db.damaged-<n>" and a fresh save is started. One
+// copy of the game saves at a time: a second copy started on the same save reports it and does not save.
 #pragma once
 
 #include <functional>
@@ -55,7 +57,8 @@ class EstadoMem {
     const std::string& Ruta() const { return ruta_; }
     bool Abierta() const { return db_ != nullptr; }
     // Commits the writes made since the last commit. False when they could not be saved
-    // (already reported); either way the next write starts a new batch.
+    // (already reported): they are then kept and written again, before its own, by the next
+    // moment's batch, so that the file is always the game as of some moment.
     bool Confirma();
     bool HayCambiosPendientes() const;
     // Shut-down: drops what is pending (the game confirms first when it may) and closes the
@@ -166,6 +169,9 @@ class EstadoMem {
              const std::function<void(const Fila&)>& porFila);
     void Informa(std::string_view motivo) const;
     void DescartaLote(std::string_view motivo);
+    // Opens a batch and makes again what earlier moments left unwritten; false (reported) when
+    // that fails.
+    bool AbreLote();
     // Writes and commits a setting at once, apart from the batch under way.
     void GuardaAjuste(std::initializer_list<Sentencia> sentencias);
     bool EsEscenario(std::string_view nombre) const;
@@ -177,14 +183,17 @@ class EstadoMem {
     std::string ruta_;
     sqlite3* db_ = nullptr;
     int cerrojo_ = -1;  // the lock file held while this copy of the game runs
-    // A write of the open batch failed: the rest of the batch is skipped until Confirma().
+    // A write of the open batch failed: the rest of the batch is only recorded until Confirma().
     bool lotePerdido_ = false;
     // The open batch changes the memory of objects.
     bool loteTocaObjetos_ = false;
     // A change to the memory of objects never reached the file: continue keeps the memory.
     bool memoriaSinGuardar_ = false;
-    // The statements of the open batch, in order, to be made again after a setting's commit.
+    // The statements not yet in the file, in order: those of confirmed moments whose commit
+    // failed (the first confirmadas_), then the open batch's. They are made again after a
+    // setting's commit and at the start of the next batch.
     std::vector<Sentencia> lote_;
+    std::size_t confirmadas_ = 0;
     std::string ultimoError_;
 
     std::vector<ObjetoMemoria> memoriaObjetos_;

@@ -543,13 +543,15 @@ TEST_F(EstadoTest, UnEventoSeGuardaEnteroONada) {
     }
     ASSERT_NE(viejo, nuevo);
     ASSERT_GE(escrituras, 20);
-    std::string viejoYOtro;  // the old state followed by the next event alone
+    std::string nuevoYOtro;  // the new state followed by the next event
     {
         prueba::CarpetaTemporal d;
         auto e = preparar(d, {});
+        UnEvento(*e);
+        ASSERT_TRUE(e->Confirma());
         e->SetEvento(IDs::EVENTO_FOTO_OK);
         ASSERT_TRUE(e->Confirma());
-        viejoYOtro = Crudo(d / "data.db").Volcado();
+        nuevoYOtro = Crudo(d / "data.db").Volcado();
     }
 
     for (int n = 1; n <= escrituras; ++n) {
@@ -561,6 +563,8 @@ TEST_F(EstadoTest, UnEventoSeGuardaEnteroONada) {
         armado = true;
         CaptureStderr();
         UnEvento(*e);
+        // The game is asked to confirm it, or it would never learn that the moment is over.
+        EXPECT_TRUE(e->HayCambiosPendientes());
         EXPECT_FALSE(e->Confirma());
         const std::string err = GetCapturedStderr();
         EXPECT_NE(err.find("ERROR: save " + (d / "data.db").string() + ": "), std::string::npos) << err;
@@ -570,10 +574,11 @@ TEST_F(EstadoTest, UnEventoSeGuardaEnteroONada) {
         EXPECT_TRUE(e->GetEstadoEvento(IDs::EVENTO_TOMAR_CAFE, false));
         EXPECT_EQ(e->GetPJEscenario()->nombreEscenario, "Bar");
         EXPECT_EQ(e->GetContactos().size(), 2u);
-        // The next event starts a new batch and is saved.
+        // The next event's batch writes the lost moment again before its own: the file never
+        // holds a later moment without the earlier one.
         e->SetEvento(IDs::EVENTO_FOTO_OK);
         EXPECT_TRUE(e->Confirma());
-        EXPECT_EQ(Crudo(d / "data.db").Volcado(), viejoYOtro);
+        EXPECT_EQ(Crudo(d / "data.db").Volcado(), nuevoYOtro);
     }
 }
 
@@ -618,6 +623,10 @@ TEST_F(EstadoTest, FalloAlConfirmar) {
     }
     EXPECT_FALSE(e->HayCambiosPendientes());
     EXPECT_EQ(Volcado(), viejo);
+    // The reader has gone: closing the game gives the confirmed moment one last try.
+    e->Cierra();
+    e.reset();
+    EXPECT_TRUE(Abre()->GetEstadoEvento(IDs::EVENTO_TOMAR_CAFE, true));
 }
 
 // Settings reach the file at once; a story change reaches it only when the game confirms.

@@ -17,6 +17,12 @@
 // A second test kills the headless playtester process itself with SIGKILL at random instants
 // of the walkthrough (KILL9_COUNT=n of them, KILL9_SEED=n): the file it leaves must pass
 // SQLite's integrity check, and Continue (or, with no game saved yet, a new game) must work.
+//
+// A third makes save writes fail along the walkthrough: in a moment drawn in each stretch of
+// moments (every one with WRITES_ALL=1), the first, the last or a write drawn between fails.
+// The player must be told on standard error, the file must keep the game as it was before the
+// moment, play must go on, and the next moment's commit must bring the file to exactly what a
+// run without any failure holds after that next moment.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -30,9 +36,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -645,6 +653,129 @@ TEST(Muertes, UnKillMenosNueveDejaUnGuardadoSanoYContinuarFunciona) {
     }
     std::printf("%ld SIGKILLs over a %ld ms walkthrough, %d with a game saved\n", cuantas, totalMs,
                 conPartida);
+    fs::remove_all(base);
+}
+
+// A clean run's moments: how many writes each makes, the save after each of its commits and
+// the save after it.
+struct Referencia {
+    std::string inicio;  // the save once the main menu stands
+    std::vector<std::string> despues;
+    std::vector<std::vector<std::string>> commits;
+    std::vector<int> escrituras;
+};
+
+TEST(Muertes, UnaEscrituraFallidaSeAvisaYElMomentoLlegaConElSiguiente) {
+    const fs::path base = fs::temp_directory_path() / ("escrituras-" + std::to_string(::getpid()));
+    fs::create_directories(base);
+    const bool todos = Entorno("WRITES_ALL", 0) != 0;
+    const auto ms = playtest::LeeArchivo(std::string(AVENTURA_SOURCE_DIR) + "/tests/playtest/story.moves");
+    const auto momentos = CortaEnMomentos(ms);
+    auto juega = [&](Probador& p, const Momento& m) {
+        for (std::size_t i = m.desde; i < m.hasta; ++i)
+            if (!p.Uno(ms[i])) return false;
+        return true;
+    };
+    auto ajustes = [&](const fs::path& carpeta, std::function<bool(std::string_view)> fallo) {
+        playtest::Ajustes a;
+        a.carpetaDatos = carpeta.string();
+        a.recursos = std::string(AVENTURA_BUILD_DIR) + "/assets/";
+        a.provocaFalloGuardado = std::move(fallo);
+        return a;
+    };
+
+    // The run without failures.
+    Referencia ref;
+    {
+        const fs::path carpeta = CarpetaNueva(base, "limpia");
+        int* cuenta = nullptr;
+        Probador p(ajustes(carpeta, [&](std::string_view) {
+            if (cuenta) ++*cuenta;
+            return false;
+        }));
+        ASSERT_TRUE(p.Inicia()) << p.Fallo();
+        ref.inicio = Estado(carpeta);
+        ref.escrituras.assign(momentos.size(), 0);
+        ref.commits.resize(momentos.size());
+        std::uint32_t contador = Contador(carpeta);
+        std::vector<std::string>* commits = nullptr;
+        p.AlAvanzar([&] {
+            if (!commits || Contador(carpeta) == contador) return;
+            contador = Contador(carpeta);
+            commits->push_back(Estado(carpeta));
+        });
+        for (std::size_t i = 0; i < momentos.size(); ++i) {
+            cuenta = &ref.escrituras[i];
+            commits = &ref.commits[i];
+            ASSERT_TRUE(juega(p, momentos[i])) << p.Fallo();
+            cuenta = nullptr;
+            commits = nullptr;
+            ref.despues.push_back(Estado(carpeta));
+        }
+    }
+
+    // Where writes fail: in one moment drawn in each stretch of moments that write and are
+    // followed by one that writes too (which carries the lost writes to the file), and never in
+    // two moments running.
+    std::set<std::size_t> fallan;
+    {
+        std::vector<std::size_t> escriben;
+        for (std::size_t i = 0; i + 1 < momentos.size(); ++i)
+            if (ref.escrituras[i] > 0 && ref.escrituras[i + 1] > 0) escriben.push_back(i);
+        std::mt19937 azar(static_cast<std::uint32_t>(Entorno("KILLS_SEED", 1)));
+        const std::size_t tramo = todos ? 1 : kUnoDeCada;
+        for (std::size_t t = 0; t < escriben.size(); t += tramo) {
+            const std::size_t i = escriben[t + azar() % std::min(tramo, escriben.size() - t)];
+            if (i == 0 || !fallan.contains(i - 1)) fallan.insert(i);
+        }
+    }
+
+    // The run with failures, in step with the clean one.
+    const fs::path carpeta = CarpetaNueva(base, "fallos");
+    int escrita = 0, falla = 0;  // writes of the moment so far; the one that fails (0: none)
+    Probador p(ajustes(carpeta, [&](std::string_view) { return falla && ++escrita == falla; }));
+    ASSERT_TRUE(p.Inicia()) << p.Fallo();
+    std::mt19937 azar(static_cast<std::uint32_t>(Entorno("KILLS_SEED", 1)));
+    int quedoAntes = 0;
+    for (std::size_t i = 0; i < momentos.size(); ++i) {
+        const std::string donde = "the moment ending at " + Linea(ms, momentos[i]);
+        const bool aqui = fallan.contains(i);
+        escrita = 0;
+        if (aqui) {
+            // The first write, the last, or one drawn between.
+            const int n = ref.escrituras[i];
+            const int cual = static_cast<int>(azar() % 3);
+            falla = cual == 0 ? 1 : cual == 1 ? n : 1 + static_cast<int>(azar() % static_cast<unsigned>(n));
+            testing::internal::CaptureStderr();
+        }
+        const bool bien = juega(p, momentos[i]);
+        const std::string err = aqui ? testing::internal::GetCapturedStderr() : std::string();
+        const int fallida = falla;
+        falla = 0;
+        ASSERT_TRUE(bien) << donde << ": " << p.Fallo();
+        const std::string ahora = Estado(carpeta);
+        if (aqui) {
+            SCOPED_TRACE(donde + ", write " + std::to_string(fallida) + " of " +
+                         std::to_string(ref.escrituras[i]) + " failing");
+            EXPECT_NE(err.find("ERROR: save " + (carpeta / "data.db").string() + ": "), std::string::npos)
+                << err;
+            // The file is the game as of some moment: the one before, or, when the moment
+            // committed more than once, one of its commits (a later one carries the lost writes).
+            const std::string& antes = i ? ref.despues[i - 1] : ref.inicio;
+            const auto& c = ref.commits[i];
+            EXPECT_TRUE(ahora == antes || std::find(c.begin(), c.end(), ahora) != c.end())
+                << "the save is the game as of no moment:\n"
+                << ahora;
+            quedoAntes += ahora == antes;
+        } else {
+            EXPECT_EQ(ahora, ref.despues[i]) << donde;
+        }
+        if (::testing::Test::HasFailure()) break;
+    }
+    std::printf("%zu of %zu moments had a failed write; %d of them left the save as it was before\n",
+                fallan.size(), momentos.size(), quedoAntes);
+    EXPECT_GT(fallan.size(), 20u);
+    EXPECT_GT(quedoAntes, 0);
     fs::remove_all(base);
 }
 

@@ -50,7 +50,8 @@ void Probador::Arranca() {
     auto escucha = std::make_unique<Escucha>(std::move(audio));
     escucha_ = escucha.get();
     audio = std::move(escucha);
-    juego_ = std::make_unique<aventura::Juego>(host_->platform());
+    juego_ = std::make_unique<aventura::Juego>(
+        host_->platform(), aventura::Juego::Opciones{.provocaFalloGuardado = a_.provocaFalloGuardado});
     juego_->combinaciones().SetObservador([this](int n) { guiones_.insert(n); });
     sonda_ = std::make_unique<Sonda>(*juego_, host_->platform());
 }

@@ -22,6 +22,8 @@ struct Ajustes {
     std::string idioma = "en";
     std::uint32_t semilla = 1;
     std::string recursos;  // the resource folder
+    // Makes a save write fail when it answers true (see EstadoMem::Opciones).
+    std::function<bool(std::string_view)> provocaFalloGuardado;
 };
 
 class Probador {
