@@ -297,12 +297,13 @@ def dibuja_hoja(nombre):
 
 
 def dibuja_retrato():
-    """The portrait: the same head, large, over his shoulders, on a calm teal ground."""
+    """The portrait: the same head, large, over his shoulders, on a calm teal ground. Portraits
+    look left, as the game mirrors the one shown on the left, so the right-facing parts are turned."""
     out = [cabecera(512, 512),
            '<rect width="512" height="512" fill="#2e5a58"/>',
-           '<circle cx="270" cy="230" r="200" fill="#3f7a72"/>',
-           '<circle cx="270" cy="230" r="200" fill="none" stroke="#4e8a80" stroke-width="10"/>',
-           '<g transform="translate(222 540) scale(3.15)">']
+           '<circle cx="242" cy="230" r="200" fill="#3f7a72"/>',
+           '<circle cx="242" cy="230" r="200" fill="none" stroke="#4e8a80" stroke-width="10"/>',
+           '<g transform="translate(290 540) scale(-3.15 3.15)">']
     out.append(USE % (CUERPO, "torso_lado", "translate(-10 18) rotate(4)"))
     out.append(miembro((-4, -48), (2, -64), 13, 11, PIEL, "cuello", 1.5, 2))
     out += [USE % (CABEZA, p, "translate(2 -64) rotate(-2)") for p in cara("lado", "serio")]

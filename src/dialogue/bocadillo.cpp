@@ -258,7 +258,8 @@ void Bocadillos::PosicionaAvatar(const std::string& id, Orientacion lado, const 
         log_.Linea("ERROR: avatar invalido para ponerle la posicion");
         return;
     }
-    // Left portraits look into the screen mirrored; the picture faces right as drawn.
+    // Every portrait is drawn looking left, into the screen from the right edge; one on the left
+    // is mirrored so that it looks in too.
     const bool espejo = lado == Orientacion::IZQUIERDA;
     r->g->xScale = espejo ? -1.0f : 1.0f;
     r->direccion = lado;
