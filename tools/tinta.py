@@ -394,6 +394,7 @@ class Tinta:
         self.path = path
         self.guias = guias
         self.n = 0
+        self.leidos = set()  # every other file a shared part was taken from
         self.tree = ET.parse(path)
         self.root = self.tree.getroot()
         self.W = num(self.root, "width")
@@ -416,6 +417,7 @@ class Tinta:
                     fname, ident = href.split("#", 1)
                     fpath = os.path.normpath(os.path.join(base_dir, fname))
                     other = ET.parse(fpath).getroot()
+                    self.leidos.add(fpath)
                     found = other.find(".//*[@id='%s']" % ident)
                     if found is None:
                         raise SystemExit("%s: no element %s in %s" % (self.path, ident, fpath))
@@ -662,9 +664,17 @@ def main():
     ap.add_argument("--guias", action="store_true", help="lay the scene data over the drawing")
     ap.add_argument("--svg", help="also keep the inked SVG here")
     ap.add_argument("--jpeg-con", default="png_a_jpg", help="the PNG to JPEG converter")
+    ap.add_argument("--deps", help="write here, in make's form, the files the picture was drawn from")
     a = ap.parse_args()
     tinta = Tinta(a.fuente, a.guias)
     texto = tinta.run()
+    if a.deps:
+        def escapa(p):
+            return p.replace("\\", "\\\\").replace(" ", "\\ ").replace("#", "\\#").replace("$", "$$")
+        os.makedirs(os.path.dirname(os.path.abspath(a.deps)), exist_ok=True)
+        with open(a.deps, "w") as f:
+            f.write("%s: %s\n" % (escapa(os.path.abspath(a.salida)),
+                                  " ".join(escapa(p) for p in sorted(tinta.leidos))))
     w, h = int(round(tinta.W)), int(round(tinta.H))
     os.makedirs(os.path.dirname(os.path.abspath(a.salida)), exist_ok=True)
     if a.svg:

@@ -38,7 +38,7 @@ void Juego::CargaModulos() {
         .PreCambiarNivel = [this](const std::string& e) { motor_->PreCambiarNivel(e); },
         .MuestraMapa = [this] { verbos_.MuestraMapa(); },
         .ReproduceSonido = [this](const std::string& a, std::optional<float> v,
-                                  std::optional<std::string> pend,
+                                  const std::optional<std::string>& pend,
                                   std::optional<float> vp) { sonidos_->ReproduceSonido(a, pend, v, vp); },
         .CheckOcultaMenu = [this](const ObjetoPtr& o) { contextual_->CheckOcultaMenu(o); },
     };
@@ -114,7 +114,7 @@ void Juego::CargaModulos() {
                      },
                      .BloqueaContactoMvl =
                          [this](IDs id, bool b, std::optional<std::string> t) {
-                             verbos_.BloqueaContactoMvl(id, b, t);
+                             verbos_.BloqueaContactoMvl(id, b, std::move(t));
                          },
                      .GetUltimasPistas =
                          [this] {

@@ -122,6 +122,7 @@ void NodosDeReduccion(Nivel& n, std::string_view nombre, const CtxCatalogo& ctx)
 const std::vector<std::string>& NombresEscenarios() {
     static const std::vector<std::string> nombres = [] {
         std::vector<std::string> v;
+        v.reserve(std::size(kEscenas));
         for (const EntradaCatalogo& e : kEscenas) v.emplace_back(e.nombre);
         return v;
     }();

@@ -7,7 +7,7 @@ void VerbosInventario::CreaObjetoInventario(IDs id, const std::string& imagen, i
                                             int idTexto, std::optional<SegundaAccion> segunda) {
     if (e_.servicios.inventario)
         e_.servicios.inventario->CreaObjeto(id, imagen, idNombre, std::move(idObjComb),
-                                            std::move(idAccionComb), idTexto, std::move(segunda));
+                                            std::move(idAccionComb), idTexto, segunda);
 }
 
 bool VerbosInventario::ExisteObjetoInventario(IDs id) const {

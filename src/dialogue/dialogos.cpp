@@ -192,10 +192,10 @@ void dialogos::ConstruyeLista(const Dialogo& d) {
         ventanaDialogo_->alpha = 0;
         p_.tweens.to(ventanaDialogo_, {.alpha = 1.0f});
     }
-    lista_.Construye(std::move(items), [this](ItemPregunta item) { PreguntaElegida(std::move(item)); });
+    lista_.Construye(std::move(items), [this](const ItemPregunta& item) { PreguntaElegida(item); });
 }
 
-void dialogos::PreguntaElegida(ItemPregunta item) {
+void dialogos::PreguntaElegida(const ItemPregunta& item) {
     if (!IDdiagActual_) return;
     if (ventanaDialogo_) {
         p_.tweens.cancelAll(ventanaDialogo_.get());

@@ -76,7 +76,7 @@ class dialogos final : public Dialogos {
                  std::optional<AnclaPJ> ancla, bool desdeMovil, bool mantenerInventario);
     void TrasInicial();
     void ConstruyeLista(const Dialogo& d);
-    void PreguntaElegida(ItemPregunta item);
+    void PreguntaElegida(const ItemPregunta& item);
     // Shows a line bubble beside the portrait on screen, with its timer and its next step.
     void MuestraTexto(const std::string& texto, Paso siguiente, Paso alAgotarse);
     bool onTapSaltarTexto(const plat::TapEvent& e);

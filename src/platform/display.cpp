@@ -240,7 +240,7 @@ void Group::insertAt(std::size_t index, const NodePtr& child) {
     for (const Group* g = this; g; g = g->parent_) {
         if (g == child.get()) return;  // a group cannot hold its own ancestor
     }
-    NodePtr keep = child;
+    NodePtr keep = child;  // NOLINT(performance-unnecessary-copy-initialization): holds it while it moves
     if (child->parent_) {
         auto& v = child->parent_->children_;
         v.erase(std::remove(v.begin(), v.end(), child), v.end());

@@ -10,7 +10,7 @@ namespace {
 // removed during the dispatch is not called any more; one added waits for the next event.
 template <class Vec, class Call>
 void forEachListener(const Vec& live, Call call) {
-    const Vec pass = live;
+    const Vec pass = live;  // NOLINT(performance-unnecessary-copy-initialization): the list as it began
     for (const auto& l : pass) {
         const bool stillThere =
             std::any_of(live.begin(), live.end(), [&](const auto& x) { return x.id == l.id; });

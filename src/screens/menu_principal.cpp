@@ -33,7 +33,7 @@ MenuPrincipal::MenuPrincipal(plat::Platform& p, Verbos& v, Registro& log, float 
 MenuPrincipal::~MenuPrincipal() {
     for (auto& b : botones_)
         if (b.g) b.g->removeSelf();
-    for (auto n :
+    for (const auto& n :
          std::initializer_list<std::shared_ptr<plat::Node>>{fondo_, titulo_, grupoIdiomas_, fb_, tw_})
         if (n) n->removeSelf();
 }
@@ -387,7 +387,7 @@ void MenuPrincipal::PreDestroy(std::function<void()> despues, bool mantenerFondo
 }
 
 void MenuPrincipal::Termina(unsigned, bool mantenerFondo, bool mantenerIdiomas,
-                            std::function<void()> despues) {
+                            const std::function<void()>& despues) {
     for (auto& b : botones_) {
         if (b.g) b.g->removeSelf();
         b = BotonMenu{};

@@ -72,7 +72,7 @@ class MenuPrincipal final : public Menu {
     void Pulsa(BotonMenu& b);
     void PulsaBandera(int indice);
     void Termina(unsigned generacion, bool mantenerFondo, bool mantenerIdiomas,
-                 std::function<void()> despues);
+                 const std::function<void()>& despues);
 
     plat::Platform& p_;
     Verbos& v_;

@@ -22,7 +22,7 @@ VentanasMenu::VentanasMenu(plat::Platform& p, Verbos& v, Registro& log, float an
     : p_(p), v_(v), log_(log), ancho_(anchoPantalla), alto_(altoPantalla) {}
 
 VentanasMenu::~VentanasMenu() {
-    for (auto n :
+    for (const auto& n :
          std::initializer_list<std::shared_ptr<plat::Node>>{grupo_, izq_.g, der_.g, abajo_.g, pausa_})
         if (n) n->removeSelf();
 }
@@ -185,8 +185,8 @@ void VentanasMenu::SetAlFrente() {
     if (grupo_) grupo_->toFront();
 }
 
-void VentanasMenu::PreDestroy(bool modoSalir, std::shared_ptr<plat::Node> fondoMenu, bool quedarse,
-                              std::function<void()> despues, bool fundir) {
+void VentanasMenu::PreDestroy(bool modoSalir, const std::shared_ptr<plat::Node>& fondoMenu, bool quedarse,
+                              const std::function<void()>& despues, bool fundir) {
     if (!grupo_) return;
     const unsigned n = ventana_;
     auto pendientes = std::make_shared<int>(1);
@@ -224,8 +224,8 @@ void VentanasMenu::PreDestroy(bool modoSalir, std::shared_ptr<plat::Node> fondoM
     }
 }
 
-void VentanasMenu::Destroy(bool modoSalir, std::shared_ptr<plat::Node> fondoMenu, bool quedarse,
-                           std::function<void()> despues) {
+void VentanasMenu::Destroy(bool modoSalir, const std::shared_ptr<plat::Node>& fondoMenu, bool quedarse,
+                           const std::function<void()>& despues) {
     ++ventana_;
     p_.tweens.cancel(animSalir_);
     for (auto* b : {&izq_, &der_, &abajo_}) {

@@ -57,10 +57,10 @@ class VentanasMenu final : public MenuSecundario {
     void PulsaBotonVolver() override { Pulsa(abajo_); }
 
     // Animated removal, then Destroy; `fundir` fades the window (the credits screen).
-    void PreDestroy(bool modoSalir, std::shared_ptr<plat::Node> fondoMenu, bool quedarse,
-                    std::function<void()> despues, bool fundir);
-    void Destroy(bool modoSalir, std::shared_ptr<plat::Node> fondoMenu, bool quedarse,
-                 std::function<void()> despues);
+    void PreDestroy(bool modoSalir, const std::shared_ptr<plat::Node>& fondoMenu, bool quedarse,
+                    const std::function<void()>& despues, bool fundir);
+    void Destroy(bool modoSalir, const std::shared_ptr<plat::Node>& fondoMenu, bool quedarse,
+                 const std::function<void()>& despues);
 
     // Only MUSIC and FX are audio settings; anything else is logged and ignored.
     void ActivaAudio(IDs tipo, bool silenciar);

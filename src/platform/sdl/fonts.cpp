@@ -44,8 +44,7 @@ std::string firstLine(const std::string& command) {
 std::string findFace(const FaceChoice& c) {
     namespace fs = std::filesystem;
     // fc-list answers only faces that match, unlike fc-match, which always offers something.
-    const std::string listed =
-        firstLine(std::string("fc-list -f '%{file}\\n' '") + c.pattern + "' 2>/dev/null");
+    std::string listed = firstLine(std::string("fc-list -f '%{file}\\n' '") + c.pattern + "' 2>/dev/null");
     std::error_code ec;
     if (!listed.empty() && fs::exists(listed, ec)) return listed;
     for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
@@ -168,7 +167,9 @@ FontLibrary::Layout FontLibrary::layout(const std::string& font, float size, con
                 std::size_t sp = para.find(' ', i);
                 if (sp == std::string::npos) sp = para.size();
                 std::string word = para.substr(i, sp - i);
-                std::string candidate = line.empty() ? word : line + " " + word;
+                std::string candidate = line;
+                if (!candidate.empty()) candidate += ' ';
+                candidate += word;
                 if (widthOf(candidate) <= wrap) {
                     line = std::move(candidate);
                 } else {
