@@ -38,6 +38,10 @@ Nivel PasilloCine1(const CtxCatalogo& c);
 Nivel PasilloCine2(const CtxCatalogo& c);
 Nivel CineFinal(const CtxCatalogo& c);
 
+// The people of Upper Saldo's square, seen from afar in CiudadRica and close in CiudadRicaZoom:
+// the same two-frame sheet and idle loop, drawn `lado` pixels square at (x, y).
+OtroPersonajeCat FiguraCiudadRica(IDs id, const std::string& imagen, float lado, float x, float y);
+
 // The objects both metro stations share: its way out leads to `salida`, its ticket terminal
 // takes `billetes` and launches `scripts` for them, in order.
 std::vector<ObjetoEscenarioCat> AndenMetro(const std::string& salida,

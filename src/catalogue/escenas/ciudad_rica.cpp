@@ -6,6 +6,28 @@ namespace aventura::escenas {
 
 using namespace construccion;
 
+OtroPersonajeCat FiguraCiudadRica(IDs id, const std::string& imagen, float lado, float x, float y) {
+    return {.ID = id,
+            .imagen = imagen,
+            .anchoFrame = 256,
+            .altoFrame = 256,
+            .numFramesTotal = 2,
+            .ancho = lado,
+            .alto = lado,
+            .x = x,
+            .y = y,
+            .tiempo = 1250,
+            .info = {{.nombreAnim = "parado",
+                      .frameInicial = 2,
+                      .numFrames = 1,
+                      .secuencia = 1,
+                      .animPorDefecto = true},
+                     {.nombreAnim = "moviendose", .frameInicial = 1, .numFrames = 2, .secuencia = 8}},
+            .alternaSec = {"parado", "moviendose"},
+            .tiempoAlterna = {3000, 4500},
+            .randomTiempo = 2000};
+}
+
 Nivel CiudadRica(const CtxCatalogo&) {
     Nivel n;
     n.jugable = true;
@@ -26,65 +48,11 @@ Nivel CiudadRica(const CtxCatalogo&) {
     // action-less object with its id below.
     n.infoOtroPersonaje = {
         // The lady walking her dog.
-        {.ID = IDs::SENYORA_PERRO_NOZOOM,
-         .imagen = "senyora_perro.png",
-         .anchoFrame = 256,
-         .altoFrame = 256,
-         .numFramesTotal = 2,
-         .ancho = 96,
-         .alto = 96,
-         .x = 700,
-         .y = 550,
-         .tiempo = 1250,
-         .info = {{.nombreAnim = "parado",
-                   .frameInicial = 2,
-                   .numFrames = 1,
-                   .secuencia = 1,
-                   .animPorDefecto = true},
-                  {.nombreAnim = "moviendose", .frameInicial = 1, .numFrames = 2, .secuencia = 8}},
-         .alternaSec = {"parado", "moviendose"},
-         .tiempoAlterna = {3000, 4500},
-         .randomTiempo = 2000},
+        FiguraCiudadRica(IDs::SENYORA_PERRO_NOZOOM, "senyora_perro.png", 96, 700, 550),
         // The figure at the railing.
-        {.ID = IDs::SUICIDA_NOZOOM,
-         .imagen = "suicida.png",
-         .anchoFrame = 256,
-         .altoFrame = 256,
-         .numFramesTotal = 2,
-         .ancho = 96,
-         .alto = 96,
-         .x = 585,
-         .y = 485,
-         .tiempo = 1250,
-         .info = {{.nombreAnim = "parado",
-                   .frameInicial = 2,
-                   .numFrames = 1,
-                   .secuencia = 1,
-                   .animPorDefecto = true},
-                  {.nombreAnim = "moviendose", .frameInicial = 1, .numFrames = 2, .secuencia = 8}},
-         .alternaSec = {"parado", "moviendose"},
-         .tiempoAlterna = {3000, 4500},
-         .randomTiempo = 2000},
+        FiguraCiudadRica(IDs::SUICIDA_NOZOOM, "suicida.png", 96, 585, 485),
         // The lady once her dog is gone.
-        {.ID = IDs::SENYORA_SIN_PERRO_NOZOOM,
-         .imagen = "senyora_sin_perro.png",
-         .anchoFrame = 256,
-         .altoFrame = 256,
-         .numFramesTotal = 2,
-         .ancho = 96,
-         .alto = 96,
-         .x = 700,
-         .y = 550,
-         .tiempo = 1250,
-         .info = {{.nombreAnim = "parado",
-                   .frameInicial = 2,
-                   .numFrames = 1,
-                   .secuencia = 1,
-                   .animPorDefecto = true},
-                  {.nombreAnim = "moviendose", .frameInicial = 1, .numFrames = 2, .secuencia = 8}},
-         .alternaSec = {"parado", "moviendose"},
-         .tiempoAlterna = {3000, 4500},
-         .randomTiempo = 2000},
+        FiguraCiudadRica(IDs::SENYORA_SIN_PERRO_NOZOOM, "senyora_sin_perro.png", 96, 700, 550),
     };
 
     n.objetos = std::vector<ObjetoEscenarioCat>{
