@@ -12,6 +12,9 @@ A source is plain SVG plus a few attributes and elements in the namespace "urn:t
   t:recorta="1" on a <g>  its first child is the body: the other children are clipped to it, and
                           the body's ink goes over them
   t:guia="1"              drawn only with --guias (the scene data laid over the drawing)
+  t:lado_luz="dx dy"      on a shape or on the root: where the light comes from for its shade,
+                          rim light and heavier ink side (default: the upper left); "0 -1", light
+                          from straight above, for a picture the game also shows mirrored
 
   <t:luz ambiente="#726cae"> <t:foco cx cy r color/> ... </t:luz>   light map, multiplied
   <t:halo cx cy r color [opacidad]/>                                 soft glow, screened
@@ -399,10 +402,23 @@ class Tinta:
         self.root = self.tree.getroot()
         self.W = num(self.root, "width")
         self.H = num(self.root, "height")
+        self.luz = self.direccion_luz(self.root, LUZ)
         self.defs = self.root.find(q("defs"))
         if self.defs is None:
             self.defs = ET.Element(q("defs"))
             self.root.insert(0, self.defs)
+
+    @staticmethod
+    def direccion_luz(el, defecto):
+        """The light's direction for el: its t:luz, as a unit vector, or defecto."""
+        valor = t_attr(el, "lado_luz")
+        if not valor:
+            return defecto
+        dx, dy = (float(x) for x in valor.replace(",", " ").split())
+        n = math.hypot(dx, dy)
+        if n == 0:
+            raise SystemExit("t:lado_luz needs a direction, not %r" % valor)
+        return (dx / n, dy / n)
 
     def new_id(self, base):
         self.n += 1
@@ -509,7 +525,7 @@ class Tinta:
         self.strip(body)
         if body.get("fill") != "none":
             g.append(body)
-        luz = local_vector(mm, LUZ)
+        luz = local_vector(mm, self.direccion_luz(el, self.luz))
         Lz = math.hypot(*luz) or 1
         luz_u = (luz[0] / Lz, luz[1] / Lz)
         unidad = 1 / scale_of(mm)
