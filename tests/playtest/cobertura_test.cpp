@@ -1,6 +1,8 @@
 // Plays the walkthrough and the detours file and checks that, between them, they meet every
 // puzzle script and every conversation that a player can reach, and that every picture the game
-// put on screen on the way is drawn: the file is there, it decodes, and a sheet holds its frames.
+// can ask for is drawn: each one it put on screen on the way and each one its data names (scenes,
+// their people and items, portraits). The file must be there and decode, and a sheet must hold
+// every frame its sprites cut from it.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,7 +14,10 @@
 #include <sstream>
 #include <string>
 
+#include "catalogue/niveles.h"
+#include "dialogue/plantilla_dialogos.h"
 #include "probador.h"
+#include "world/inventario.h"
 
 namespace {
 
@@ -111,6 +116,43 @@ std::string Discrepancias(int ultimo, const std::set<int>& vistos,
     return r;
 }
 
+// What the data names besides what the walk put on screen: every scene's background, layers,
+// lights, objects, items and people, and every portrait.
+void LeeDatos(Jugado& j) {
+    const std::string escenarios(aventura::Constantes::ESCENARIOS);
+    const std::string personaje(aventura::Constantes::PERSONAJE);
+    aventura::CtxCatalogo ctx{.texto = [](int) { return std::string{}; },
+                              .evento = [](aventura::IDs, bool porDefecto) { return porDefecto; },
+                              .extAudio = "_ogg.ogg"};
+    for (const auto& nombre : aventura::NombresEscenarios()) {
+        const aventura::Nivel n = aventura::NuevoNivel(nombre, ctx);
+        if (!n.imagen.empty()) j.imagenes.insert(escenarios + n.imagen);
+        for (const auto& c : n.paralax.value_or(std::vector<aventura::CapaParalax>{}))
+            j.imagenes.insert(escenarios + c.nombre);
+        for (const auto& t : n.transparencias) j.imagenes.insert(escenarios + t.archivo);
+        for (const auto& e : n.infoEfectos) j.imagenes.insert(escenarios + e.imagen);
+        for (const auto& o : n.objetos.value_or(std::vector<aventura::ObjetoEscenarioCat>{})) {
+            for (const auto* img : {&o.nombreImg, &o.nombrePulsado})
+                if (*img) j.imagenes.insert(escenarios + **img);
+            if (o.nombreObjInv) j.imagenes.insert(aventura::InventarioPanel::RutaImagen(*o.nombreObjInv));
+            if (o.ImgAnim) {
+                Hoja& h = j.hojas[escenarios + *o.ImgAnim];
+                h.ancho = o.anchoFrame;
+                h.alto = o.altoFrame;
+                h.cuadros = std::max(h.cuadros, o.numFramesTotal);
+            }
+        }
+        for (const auto& p : n.infoOtroPersonaje) {
+            Hoja& h = j.hojas[personaje + p.imagen];
+            h.ancho = p.anchoFrame;
+            h.alto = p.altoFrame;
+            h.cuadros = std::max(h.cuadros, p.numFramesTotal);
+        }
+    }
+    for (int i = 1; i < aventura::NUM_NPC; ++i)
+        j.imagenes.insert(aventura::RutaAvatar(static_cast<aventura::NPC>(i)));
+}
+
 // Both files, played once for all the checks below.
 const Jugado& Partidas() {
     static const Jugado total = [] {
@@ -151,12 +193,12 @@ TEST(Cobertura, LosDosArchivosJuntosAlcanzanCadaGuionYConversacion) {
         << "conversations";
 }
 
-// Off while pictures are still being drawn: run it with --gtest_also_run_disabled_tests.
-TEST(Cobertura, DISABLED_CadaImagenQueSalioEnPantallaEstaDibujada) {
-    const Jugado& total = Partidas();
+TEST(Cobertura, CadaImagenQueElJuegoPuedePedirEstaDibujada) {
+    Jugado total = Partidas();
+    LeeDatos(total);
     std::set<std::string> rutas = total.imagenes;
     for (const auto& [ruta, hoja] : total.hojas) rutas.insert(ruta);
-    ASSERT_GT(rutas.size(), 100u) << "the walk met too few pictures to be a real play";
+    ASSERT_GT(rutas.size(), 400u) << "the walk and the data named too few pictures to be the whole game";
     std::ostringstream faltas;
     int malas = 0;
     for (const auto& ruta : rutas) {
