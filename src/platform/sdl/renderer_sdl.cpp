@@ -132,8 +132,12 @@ void SdlRenderer::quad(const Texture& tex, float u0, float v0, float u1, float v
                            static_cast<int>(std::lround(v0 * static_cast<float>(tex.h))),
                            static_cast<int>(std::lround((u1 - u0) * static_cast<float>(tex.w))),
                            static_cast<int>(std::lround((v1 - v0) * static_cast<float>(tex.h)))};
+        // Edges snap to whole pixels, each on its own, so that pictures laid edge to edge (the
+        // three pieces of a question's box) meet without a seam whatever their fractions.
         const float x0 = t.e, x1 = t.a * w + t.e, y0 = t.f, y1 = t.d * h + t.f;
-        const SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+        const float izq = std::round(std::min(x0, x1)), der = std::round(std::max(x0, x1));
+        const float arr = std::round(std::min(y0, y1)), aba = std::round(std::max(y0, y1));
+        const SDL_FRect dst{izq, arr, der - izq, aba - arr};
         const int flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(tex.tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex.tex, c.a);
