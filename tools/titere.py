@@ -116,8 +116,11 @@ def brazo(hombro, ang_brazo, ang_codo, lejos, semilla, codera=False):
 
 
 def cara(vista, gesto):
+    """The parts of a face. A gesture is a look of the eyes (serio, ceja, cansado, alarma) with a
+    straight mouth, or sonrisa: the smile under calm eyes."""
     if vista == "lado":
-        return ["cabeza_lado", "ojos_lado_" + gesto, "nariz_lado",
+        ojos = "serio" if gesto == "sonrisa" else gesto
+        return ["cabeza_lado", "ojos_lado_" + ojos, "nariz_lado",
                 "boca_lado_" + ("sonrisa" if gesto == "sonrisa" else "serio")]
     if vista == "frente":
         return ["cabeza_frente", "ojos_frente_serio", "nariz_frente", "boca_frente_serio"]
