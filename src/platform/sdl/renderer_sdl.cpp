@@ -22,6 +22,32 @@ constexpr long kTextKeepFrames = 120;  // a text unused this long may be dropped
 // through every scene keeps about one scene's pictures rather than all of them.
 constexpr std::size_t kImageBudgetBytes = 48u << 20;
 constexpr long kImageKeepFrames = 150;
+// A picture drawn larger than this many screens is scaled as it is drawn, not made ready first.
+constexpr long kPreparedMaxPixels = 4L * 1920 * 1080;
+
+bool everyPixelOpaque(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) != 0xFF) return false;
+        }
+    }
+    return true;
+}
+
+// Turns an ARGB surface around in place, left for right and/or top for bottom.
+void mirror(SDL_Surface* s, bool horizontal, bool vertical) {
+    auto row = [s](int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    };
+    if (horizontal) {
+        for (int y = 0; y < s->h; ++y) std::reverse(row(y), row(y) + s->w);
+    }
+    if (vertical) {
+        for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(row(y), row(y) + s->w, row(s->h - 1 - y));
+    }
+}
 
 SDL_Color withAlpha(Color c, float alpha) {
     const float a = std::clamp(static_cast<float>(c.a) * alpha, 0.0f, 255.0f);
@@ -71,9 +97,12 @@ std::string baseName(const std::string& path) {
 SdlRenderer::SdlRenderer(SDL_Renderer* r, FontLibrary& fonts, std::string resourceFolder)
     : r_(r), fonts_(fonts), resourceFolder_(std::move(resourceFolder)) {
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
+    for (auto& [key, t] : prepared_) SDL_DestroyTexture(t.tex);
     for (auto* cache : {&images_, &texts_}) {
         for (auto& [key, t] : *cache) {
             if (t.tex) SDL_DestroyTexture(t.tex);
@@ -88,6 +117,7 @@ void SdlRenderer::drawFrame(const Node& root, Color bg) {
     SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, bg.a);
     SDL_RenderClear(r_);
     root.draw(*this, Transform{}, 1);
+    evictPrepared();
     evictText();
     evictImages();
 }
@@ -97,10 +127,23 @@ const SdlRenderer::Texture* SdlRenderer::image(const std::string& path) {
     if (it == images_.end()) {
         Texture t;
         const std::string file = !path.empty() && path.front() == '/' ? path : resourceFolder_ + path;
-        if (SDL_Surface* s = IMG_Load(file.c_str())) {
-            t.tex = SDL_CreateTextureFromSurface(r_, s);
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        // In the screen's own pixel format, an opaque picture is copied rather than blended, and
+        // a translucent one takes the fast blending path.
+        SDL_Surface* s = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (loaded) SDL_FreeSurface(loaded);
+        if (s) {
+            // The software renderer's pictures can be read back, to be made ready at other sizes.
+            t.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888,
+                                      software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                      s->w, s->h);
+            if (t.tex && SDL_UpdateTexture(t.tex, nullptr, s->pixels, s->pitch) != 0) {
+                SDL_DestroyTexture(t.tex);
+                t.tex = nullptr;
+            }
             t.w = s->w;
             t.h = s->h;
+            t.opaque = everyPixelOpaque(s);
             SDL_FreeSurface(s);
             if (t.tex) {
                 SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
@@ -139,8 +182,29 @@ void SdlRenderer::quad(const Texture& tex, float u0, float v0, float u1, float v
         const float arr = std::round(std::min(y0, y1)), aba = std::round(std::max(y0, y1));
         const SDL_FRect dst{izq, arr, der - izq, aba - arr};
         const int flip = (t.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (t.d < 0 ? SDL_FLIP_VERTICAL : 0);
+        const SDL_BlendMode blend = tex.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        if (software_) {
+            // The software renderer cuts the box to whole pixels; a picture drawn at another size
+            // or mirrored is made ready once at that size and then copied straight, instead of
+            // being scaled through scratch surfaces on every frame.
+            const int dw = static_cast<int>(dst.w), dh = static_cast<int>(dst.h);
+            if (dw <= 0 || dh <= 0) return;
+            if ((dw != src.w || dh != src.h || flip != 0) &&
+                static_cast<long>(dw) * dh <= kPreparedMaxPixels) {
+                if (const Texture* ready =
+                        prepared(tex, {tex.tex, src.x, src.y, src.w, src.h, dw, dh, flip})) {
+                    const SDL_FRect at{dst.x, dst.y, static_cast<float>(dw), static_cast<float>(dh)};
+                    SDL_SetTextureColorMod(ready->tex, c.r, c.g, c.b);
+                    SDL_SetTextureAlphaMod(ready->tex, c.a);
+                    SDL_SetTextureBlendMode(ready->tex, blend);
+                    SDL_RenderCopyF(r_, ready->tex, nullptr, &at);
+                    return;
+                }
+            }
+        }
         SDL_SetTextureColorMod(tex.tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex.tex, c.a);
+        SDL_SetTextureBlendMode(tex.tex, blend);
         if (flip == 0) {
             SDL_RenderCopyF(r_, tex.tex, &src, &dst);
         } else {
@@ -150,11 +214,64 @@ void SdlRenderer::quad(const Texture& tex, float u0, float v0, float u1, float v
     }
     SDL_SetTextureColorMod(tex.tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex.tex, 255);
+    SDL_SetTextureBlendMode(tex.tex, SDL_BLENDMODE_BLEND);
     const SDL_Color col{c.r, c.g, c.b, c.a};
     const SDL_Vertex v[4] = {vertex(t, 0, 0, col, u0, v0), vertex(t, w, 0, col, u1, v0),
                              vertex(t, w, h, col, u1, v1), vertex(t, 0, h, col, u0, v1)};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(r_, tex.tex, v, 4, idx, 6);
+}
+
+const SdlRenderer::Texture* SdlRenderer::prepared(const Texture& source, const PreparedKey& key) {
+    auto it = prepared_.find(key);
+    if (it != prepared_.end()) {
+        it->second.lastUsed = frame_;
+        return &it->second;
+    }
+    const SDL_Rect part{key.x, key.y, key.w, key.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (part.w <= 0 || part.h <= 0 || SDL_LockTexture(source.tex, &part, &pixels, &pitch) != 0)
+        return nullptr;
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, part.w, part.h, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, key.drawnW, key.drawnH, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = view && out;
+    if (ok && (part.w != key.drawnW || part.h != key.drawnH)) {
+        // The same smooth scaling the renderer gives a picture drawn at another size.
+        ok = SDL_SoftStretchLinear(view, nullptr, out, nullptr) == 0;
+    } else if (ok) {
+        SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_NONE);
+        ok = SDL_BlitSurface(view, nullptr, out, nullptr) == 0;
+    }
+    SDL_UnlockTexture(source.tex);
+    if (view) SDL_FreeSurface(view);
+    Texture t;
+    if (ok) {
+        mirror(out, (key.flip & SDL_FLIP_HORIZONTAL) != 0, (key.flip & SDL_FLIP_VERTICAL) != 0);
+        t.tex = SDL_CreateTextureFromSurface(r_, out);
+    }
+    if (out) SDL_FreeSurface(out);
+    if (!t.tex) return nullptr;
+    t.w = key.drawnW;
+    t.h = key.drawnH;
+    t.opaque = source.opaque;
+    t.lastUsed = frame_;
+    return &prepared_.emplace(key, t).first->second;
+}
+
+void SdlRenderer::evictPrepared() {
+    // Kept only while drawn frame after frame: a picture whose size keeps changing (a zoom, a
+    // walk in depth) would otherwise pile up a copy for every size it passes through.
+    for (auto it = prepared_.begin(); it != prepared_.end();) {
+        if (it->second.lastUsed != frame_) {
+            SDL_DestroyTexture(it->second.tex);
+            it = prepared_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void SdlRenderer::drawImage(const std::string& path, const Transform& t, float w, float h, float alpha,
@@ -296,6 +413,11 @@ void SdlRenderer::evictImages() {
         if (it->second.tex && frame_ - it->second.lastUsed > kImageKeepFrames) {
             imageBytes_ -=
                 static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h) * 4;
+            std::erase_if(prepared_, [&](auto& p) {
+                if (p.first.source != it->second.tex) return false;
+                SDL_DestroyTexture(p.second.tex);
+                return true;
+            });
             SDL_DestroyTexture(it->second.tex);
             it = images_.erase(it);
         } else {
