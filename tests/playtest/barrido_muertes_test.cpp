@@ -18,9 +18,10 @@
 // of the walkthrough (KILL9_COUNT=n of them, KILL9_SEED=n): the file it leaves must pass
 // SQLite's integrity check, and Continue (or, with no game saved yet, a new game) must work.
 //
-// A third makes save writes fail along the walkthrough: in a moment drawn in each stretch of
-// moments (every one with WRITES_ALL=1), the first, the last or a write drawn between fails.
-// The player must be told on standard error, the file must keep the game as it was before the
+// Two more make save writes fail along the walkthrough: in a moment drawn in each stretch of
+// moments (every one with WRITES_ALL=1) the first, the last or a write drawn between fails; and
+// in a few early moments every write fails in turn, each in a game of its own (WRITES_TURN=n
+// moments). The player must be told on standard error, the file must keep the game as of some
 // moment, play must go on, and the next moment's commit must bring the file to exactly what a
 // run without any failure holds after that next moment.
 #include <fcntl.h>
@@ -665,38 +666,52 @@ struct Referencia {
     std::vector<int> escrituras;
 };
 
-TEST(Muertes, UnaEscrituraFallidaSeAvisaYElMomentoLlegaConElSiguiente) {
-    const fs::path base = fs::temp_directory_path() / ("escrituras-" + std::to_string(::getpid()));
-    fs::create_directories(base);
-    const bool todos = Entorno("WRITES_ALL", 0) != 0;
-    const auto ms = playtest::LeeArchivo(std::string(AVENTURA_SOURCE_DIR) + "/tests/playtest/story.moves");
-    const auto momentos = CortaEnMomentos(ms);
-    auto juega = [&](Probador& p, const Momento& m) {
-        for (std::size_t i = m.desde; i < m.hasta; ++i)
-            if (!p.Uno(ms[i])) return false;
-        return true;
-    };
-    auto ajustes = [&](const fs::path& carpeta, std::function<bool(std::string_view)> fallo) {
+// Plays the walkthrough with save writes made to fail, in step with one clean run of it.
+class FallosDeEscritura : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        base_ = new fs::path(fs::temp_directory_path() / ("escrituras-" + std::to_string(::getpid())));
+        fs::create_directories(*base_);
+        ms_ = new std::vector<Movimiento>(
+            playtest::LeeArchivo(std::string(AVENTURA_SOURCE_DIR) + "/tests/playtest/story.moves"));
+        momentos_ = new std::vector<Momento>(CortaEnMomentos(*ms_));
+        ref_ = new Referencia(Limpia());
+    }
+    static void TearDownTestSuite() {
+        fs::remove_all(*base_);
+        delete ref_;
+        delete momentos_;
+        delete ms_;
+        delete base_;
+    }
+
+    static playtest::Ajustes Ajustes(const fs::path& carpeta, std::function<bool(std::string_view)> fallo) {
         playtest::Ajustes a;
         a.carpetaDatos = carpeta.string();
         a.recursos = std::string(AVENTURA_BUILD_DIR) + "/assets/";
         a.provocaFalloGuardado = std::move(fallo);
         return a;
-    };
+    }
+    static bool Juega(Probador& p, std::size_t i) {
+        const Momento& m = (*momentos_)[i];
+        for (std::size_t k = m.desde; k < m.hasta; ++k)
+            if (!p.Uno((*ms_)[k])) return false;
+        return true;
+    }
+    static std::string Donde(std::size_t i) { return "the moment ending at " + Linea(*ms_, (*momentos_)[i]); }
 
-    // The run without failures.
-    Referencia ref;
-    {
-        const fs::path carpeta = CarpetaNueva(base, "limpia");
+    static Referencia Limpia() {
+        Referencia ref;
+        const fs::path carpeta = CarpetaNueva(*base_, "limpia");
         int* cuenta = nullptr;
-        Probador p(ajustes(carpeta, [&](std::string_view) {
+        Probador p(Ajustes(carpeta, [&](std::string_view) {
             if (cuenta) ++*cuenta;
             return false;
         }));
-        ASSERT_TRUE(p.Inicia()) << p.Fallo();
+        if (!p.Inicia()) ADD_FAILURE() << p.Fallo();
         ref.inicio = Estado(carpeta);
-        ref.escrituras.assign(momentos.size(), 0);
-        ref.commits.resize(momentos.size());
+        ref.escrituras.assign(momentos_->size(), 0);
+        ref.commits.resize(momentos_->size());
         std::uint32_t contador = Contador(carpeta);
         std::vector<std::string>* commits = nullptr;
         p.AlAvanzar([&] {
@@ -704,79 +719,145 @@ TEST(Muertes, UnaEscrituraFallidaSeAvisaYElMomentoLlegaConElSiguiente) {
             contador = Contador(carpeta);
             commits->push_back(Estado(carpeta));
         });
-        for (std::size_t i = 0; i < momentos.size(); ++i) {
+        for (std::size_t i = 0; i < momentos_->size(); ++i) {
             cuenta = &ref.escrituras[i];
             commits = &ref.commits[i];
-            ASSERT_TRUE(juega(p, momentos[i])) << p.Fallo();
+            if (!Juega(p, i)) {
+                ADD_FAILURE() << Donde(i) << ": " << p.Fallo();
+                break;
+            }
             cuenta = nullptr;
             commits = nullptr;
             ref.despues.push_back(Estado(carpeta));
         }
+        return ref;
     }
 
-    // Where writes fail: in one moment drawn in each stretch of moments that write and are
-    // followed by one that writes too (which carries the lost writes to the file), and never in
-    // two moments running.
+    // Moments that write and are followed by one that writes too, which carries the lost writes
+    // to the file.
+    static std::vector<std::size_t> Candidatos() {
+        std::vector<std::size_t> r;
+        for (std::size_t i = 0; i + 1 < ref_->despues.size(); ++i)
+            if (ref_->escrituras[i] > 0 && ref_->escrituras[i + 1] > 0) r.push_back(i);
+        return r;
+    }
+
+    // After moment i played with a write failing: the player was told, and the file is the game
+    // as of some moment: the one before, or, when the moment committed more than once, one of its
+    // commits (a later one carries the lost writes). Answers whether it stayed as before.
+    static bool Comprueba(std::size_t i, const fs::path& carpeta, const std::string& err) {
+        const std::string ahora = Estado(carpeta);
+        EXPECT_NE(err.find("ERROR: save " + (carpeta / "data.db").string() + ": "), std::string::npos) << err;
+        const std::string& antes = i ? ref_->despues[i - 1] : ref_->inicio;
+        const auto& c = ref_->commits[i];
+        EXPECT_TRUE(ahora == antes || std::find(c.begin(), c.end(), ahora) != c.end())
+            << "the save is the game as of no moment:\n"
+            << ahora;
+        return ahora == antes;
+    }
+
+    static fs::path* base_;
+    static std::vector<Movimiento>* ms_;
+    static std::vector<Momento>* momentos_;
+    static Referencia* ref_;
+};
+
+fs::path* FallosDeEscritura::base_ = nullptr;
+std::vector<Movimiento>* FallosDeEscritura::ms_ = nullptr;
+std::vector<Momento>* FallosDeEscritura::momentos_ = nullptr;
+Referencia* FallosDeEscritura::ref_ = nullptr;
+
+// One write fails in a moment drawn in every stretch of six (every other moment with
+// WRITES_ALL=1), along one walkthrough: the next moment's commit must bring the file to exactly
+// the clean run's.
+TEST_F(FallosDeEscritura, UnaEscrituraFallidaSeAvisaYElMomentoLlegaConElSiguiente) {
+    ASSERT_EQ(ref_->despues.size(), momentos_->size());
     std::set<std::size_t> fallan;
     {
-        std::vector<std::size_t> escriben;
-        for (std::size_t i = 0; i + 1 < momentos.size(); ++i)
-            if (ref.escrituras[i] > 0 && ref.escrituras[i + 1] > 0) escriben.push_back(i);
+        const auto escriben = Candidatos();
         std::mt19937 azar(static_cast<std::uint32_t>(Entorno("KILLS_SEED", 1)));
-        const std::size_t tramo = todos ? 1 : kUnoDeCada;
+        const std::size_t tramo = Entorno("WRITES_ALL", 0) != 0 ? 1 : kUnoDeCada;
         for (std::size_t t = 0; t < escriben.size(); t += tramo) {
             const std::size_t i = escriben[t + azar() % std::min(tramo, escriben.size() - t)];
             if (i == 0 || !fallan.contains(i - 1)) fallan.insert(i);
         }
     }
-
-    // The run with failures, in step with the clean one.
-    const fs::path carpeta = CarpetaNueva(base, "fallos");
+    const fs::path carpeta = CarpetaNueva(*base_, "fallos");
     int escrita = 0, falla = 0;  // writes of the moment so far; the one that fails (0: none)
-    Probador p(ajustes(carpeta, [&](std::string_view) { return falla && ++escrita == falla; }));
+    Probador p(Ajustes(carpeta, [&](std::string_view) { return falla && ++escrita == falla; }));
     ASSERT_TRUE(p.Inicia()) << p.Fallo();
     std::mt19937 azar(static_cast<std::uint32_t>(Entorno("KILLS_SEED", 1)));
     int quedoAntes = 0;
-    for (std::size_t i = 0; i < momentos.size(); ++i) {
-        const std::string donde = "the moment ending at " + Linea(ms, momentos[i]);
+    for (std::size_t i = 0; i < momentos_->size(); ++i) {
         const bool aqui = fallan.contains(i);
         escrita = 0;
         if (aqui) {
             // The first write, the last, or one drawn between.
-            const int n = ref.escrituras[i];
+            const int n = ref_->escrituras[i];
             const int cual = static_cast<int>(azar() % 3);
             falla = cual == 0 ? 1 : cual == 1 ? n : 1 + static_cast<int>(azar() % static_cast<unsigned>(n));
             testing::internal::CaptureStderr();
         }
-        const bool bien = juega(p, momentos[i]);
+        const bool bien = Juega(p, i);
         const std::string err = aqui ? testing::internal::GetCapturedStderr() : std::string();
         const int fallida = falla;
         falla = 0;
-        ASSERT_TRUE(bien) << donde << ": " << p.Fallo();
-        const std::string ahora = Estado(carpeta);
+        ASSERT_TRUE(bien) << Donde(i) << ": " << p.Fallo();
         if (aqui) {
-            SCOPED_TRACE(donde + ", write " + std::to_string(fallida) + " of " +
-                         std::to_string(ref.escrituras[i]) + " failing");
-            EXPECT_NE(err.find("ERROR: save " + (carpeta / "data.db").string() + ": "), std::string::npos)
-                << err;
-            // The file is the game as of some moment: the one before, or, when the moment
-            // committed more than once, one of its commits (a later one carries the lost writes).
-            const std::string& antes = i ? ref.despues[i - 1] : ref.inicio;
-            const auto& c = ref.commits[i];
-            EXPECT_TRUE(ahora == antes || std::find(c.begin(), c.end(), ahora) != c.end())
-                << "the save is the game as of no moment:\n"
-                << ahora;
-            quedoAntes += ahora == antes;
+            SCOPED_TRACE(Donde(i) + ", write " + std::to_string(fallida) + " of " +
+                         std::to_string(ref_->escrituras[i]) + " failing");
+            quedoAntes += Comprueba(i, carpeta, err);
         } else {
-            EXPECT_EQ(ahora, ref.despues[i]) << donde;
+            EXPECT_EQ(Estado(carpeta), ref_->despues[i]) << Donde(i);
         }
         if (::testing::Test::HasFailure()) break;
     }
     std::printf("%zu of %zu moments had a failed write; %d of them left the save as it was before\n",
-                fallan.size(), momentos.size(), quedoAntes);
+                fallan.size(), momentos_->size(), quedoAntes);
     EXPECT_GT(fallan.size(), 20u);
     EXPECT_GT(quedoAntes, 0);
-    fs::remove_all(base);
+}
+
+// Every write of a moment fails in turn, each in a game of its own played up to that moment:
+// of WRITES_TURN moments (3 by default) drawn from the first eighty, each failure must be told,
+// leave the file wholly as before or as one of the moment's commits, and the next moment must
+// bring it to the clean run's.
+TEST_F(FallosDeEscritura, CadaEscrituraDeUnMomentoFallaPorTurno) {
+    ASSERT_EQ(ref_->despues.size(), momentos_->size());
+    std::vector<std::size_t> pronto;
+    for (std::size_t i : Candidatos())
+        if (i < 80) pronto.push_back(i);
+    ASSERT_FALSE(pronto.empty());
+    std::mt19937 azar(static_cast<std::uint32_t>(Entorno("KILLS_SEED", 1)));
+    std::shuffle(pronto.begin(), pronto.end(), azar);
+    pronto.resize(std::min<std::size_t>(pronto.size(), static_cast<std::size_t>(Entorno("WRITES_TURN", 3))));
+    int casos = 0;
+    for (std::size_t i : pronto) {
+        for (int k = 1; k <= ref_->escrituras[i]; ++k) {
+            SCOPED_TRACE(Donde(i) + ", write " + std::to_string(k) + " of " +
+                         std::to_string(ref_->escrituras[i]) + " failing");
+            const fs::path carpeta = CarpetaNueva(*base_, "turno");
+            bool armado = false;
+            int escrita = 0;
+            Probador p(Ajustes(carpeta, [&](std::string_view) { return armado && ++escrita == k; }));
+            ASSERT_TRUE(p.Inicia()) << p.Fallo();
+            for (std::size_t j = 0; j < i; ++j) ASSERT_TRUE(Juega(p, j)) << Donde(j) << ": " << p.Fallo();
+            armado = true;
+            testing::internal::CaptureStderr();
+            const bool bien = Juega(p, i);
+            const std::string err = testing::internal::GetCapturedStderr();
+            armado = false;
+            ASSERT_TRUE(bien) << p.Fallo();
+            Comprueba(i, carpeta, err);
+            ASSERT_TRUE(Juega(p, i + 1)) << p.Fallo();
+            EXPECT_EQ(Estado(carpeta), ref_->despues[i + 1]) << "after the next moment";
+            ++casos;
+            fs::remove_all(carpeta);
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+    std::printf("%d failed writes, each in turn, in %zu moments\n", casos, pronto.size());
+    EXPECT_GT(casos, 3);
 }
 
 }  // namespace
