@@ -18,12 +18,17 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr int kArcSegments = 8;  // per rounded corner
 constexpr std::size_t kTextCacheMax = 400;
 constexpr long kTextKeepFrames = 120;  // a text unused this long may be dropped
-// Pictures held beyond this many bytes are let go once unused for a while, so that a walk
-// through every scene keeps about one scene's pictures rather than all of them.
+// Pictures held beyond this many bytes are let go, those drawn longest ago first, so that a walk
+// through every scene keeps the last scene or two rather than all of them.
 constexpr std::size_t kImageBudgetBytes = 48u << 20;
-constexpr long kImageKeepFrames = 150;
+// A picture drawn or measured this recently is kept whatever the budget: a sprite sheet that is
+// looked at but hidden, or a layer that comes and goes, is not read again and again.
+constexpr long kImageKeepFrames = 60;
 // A picture drawn larger than this many screens is scaled as it is drawn, not made ready first.
 constexpr long kPreparedMaxPixels = 4L * 1920 * 1080;
+// A picture made ready at a size is kept while drawn at it at least this often (in frames): edges
+// snapped to whole pixels make a picture that scrolls a pixel wider on some frames than on others.
+constexpr long kPreparedKeepFrames = 4;
 
 bool everyPixelOpaque(const SDL_Surface* s) {
     for (int y = 0; y < s->h; ++y) {
@@ -262,10 +267,10 @@ const SdlRenderer::Texture* SdlRenderer::prepared(const Texture& source, const P
 }
 
 void SdlRenderer::evictPrepared() {
-    // Kept only while drawn frame after frame: a picture whose size keeps changing (a zoom, a
-    // walk in depth) would otherwise pile up a copy for every size it passes through.
+    // Kept only while drawn at that size: a picture whose size keeps changing (a zoom, a walk in
+    // depth) would otherwise pile up a copy for every size it passes through.
     for (auto it = prepared_.begin(); it != prepared_.end();) {
-        if (it->second.lastUsed != frame_) {
+        if (frame_ - it->second.lastUsed > kPreparedKeepFrames) {
             SDL_DestroyTexture(it->second.tex);
             it = prepared_.erase(it);
         } else {
@@ -408,22 +413,26 @@ void SdlRenderer::evictText() {
 
 void SdlRenderer::evictImages() {
     if (imageBytes_ <= kImageBudgetBytes) return;
-    for (auto it = images_.begin(); it != images_.end();) {
-        // A file that could not be read stays marked, so that it is not looked for every frame.
-        if (it->second.tex && frame_ - it->second.lastUsed > kImageKeepFrames) {
-            imageBytes_ -=
-                static_cast<std::size_t>(it->second.w) * static_cast<std::size_t>(it->second.h) * 4;
-            std::erase_if(prepared_, [&](auto& p) {
-                if (p.first.source != it->second.tex) return false;
-                SDL_DestroyTexture(p.second.tex);
-                return true;
-            });
-            SDL_DestroyTexture(it->second.tex);
-            it = images_.erase(it);
-        } else {
-            ++it;
+    // The picture drawn longest ago goes, one a frame, so that handing a whole scene's pictures
+    // back to the system does not stall a single frame. A file that could not be read stays
+    // marked, so that it is not looked for every frame.
+    auto oldest = images_.end();
+    for (auto it = images_.begin(); it != images_.end(); ++it) {
+        if (it->second.tex && frame_ - it->second.lastUsed > kImageKeepFrames &&
+            (oldest == images_.end() || it->second.lastUsed < oldest->second.lastUsed)) {
+            oldest = it;
         }
     }
+    if (oldest == images_.end()) return;
+    imageBytes_ -=
+        static_cast<std::size_t>(oldest->second.w) * static_cast<std::size_t>(oldest->second.h) * 4;
+    std::erase_if(prepared_, [&](auto& p) {
+        if (p.first.source != oldest->second.tex) return false;
+        SDL_DestroyTexture(p.second.tex);
+        return true;
+    });
+    SDL_DestroyTexture(oldest->second.tex);
+    images_.erase(oldest);
 }
 
 void SdlRenderer::drawText(const Text& text, const Transform& t, float alpha) {
