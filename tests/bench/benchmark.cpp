@@ -72,9 +72,11 @@ std::filesystem::path CarpetaEjecutable() {
 
 struct Ajustes {
     int ancho = 1280, alto = 720;
-    int cuadros = 300;              // frames drawn in each scene
-    std::string quieta = "Metro1";  // no sprite, light or rope moves there
-    std::string solo;               // one part only: start, walk, scenes or still
+    int cuadros = 300;  // frames drawn in each scene
+    // Nothing the player can see moves there in a new game: no sprite, light or rope. (The first
+    // metro station no longer qualifies: its clerk turns her head every second or so.)
+    std::string quieta = "EntradaBar";
+    std::string solo;  // one part only: start, walk, scenes or still
     std::string recursos, fuentes;
 };
 
