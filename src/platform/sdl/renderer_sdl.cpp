@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -433,6 +436,10 @@ void SdlRenderer::evictImages() {
     });
     SDL_DestroyTexture(oldest->second.tex);
     images_.erase(oldest);
+#ifdef __GLIBC__
+    // A picture's pixels freed inside the heap stay with the program until handed back.
+    malloc_trim(0);
+#endif
 }
 
 void SdlRenderer::drawText(const Text& text, const Transform& t, float alpha) {
