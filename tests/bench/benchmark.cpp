@@ -282,7 +282,9 @@ void PantallaQuieta(const Ajustes& a) {
     // renderer either way.
     const char* pantalla = std::getenv("DISPLAY");
     if (!pantalla || !*pantalla) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // The game's own choice on a machine with no graphics processor, here even where there is one.
     setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     CarpetaDatos datos("quieta");
     plat::HostOptions o = Opciones(a, datos);
     o.headless = false;

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <utility>
 
@@ -25,6 +26,20 @@ constexpr float kArrowTilt = 0.5f;  // g of sideways gravity while an arrow key 
 // A headless run() stops after this much game time even if the game never asks to exit.
 constexpr double kHeadlessRunLimitMs = 24.0 * 3600 * 1000;
 const Color kBlack{0, 0, 0, 255};
+
+// Whether OpenGL here can reach a graphics processor: a device of the kernel's direct rendering,
+// or one of a driver of its own. With none, OpenGL is drawn by a software rasteriser that maps
+// some 70 MB of libraries (kept mapped once loaded) to draw what SDL's own software renderer
+// draws as fast.
+bool hasGraphicsProcessor() {
+    namespace fs = std::filesystem;
+    std::error_code e;
+    for (const auto& entry : fs::directory_iterator("/dev/dri", e)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("renderD") || name.starts_with("card")) return true;
+    }
+    return fs::exists("/dev/nvidiactl", e);
+}
 
 }  // namespace
 
@@ -84,13 +99,20 @@ class SdlHost : public Host {
             surface_ = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
             if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
         } else {
+            // With no graphics processor, and unless the player has chosen a renderer, SDL's
+            // software renderer draws and the window's pixels go straight to the window system.
+            const bool chosen =
+                std::getenv("SDL_RENDER_DRIVER") || std::getenv("SDL_FRAMEBUFFER_ACCELERATION");
+            const bool software = !chosen && !hasGraphicsProcessor();
+            if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             window_ = SDL_CreateWindow(opts_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        w_, h_, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
             if (!window_) {
                 std::cerr << "no display: " << SDL_GetError() << "\n";
                 return false;
             }
-            sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+            if (!software)
+                sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
             if (!sdl_)
                 sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
             if (sdl_)
