@@ -1,13 +1,15 @@
 // Plays the walkthrough and the detours file and checks that, between them, they meet every
 // puzzle script and every conversation that a player can reach, and that every picture the game
 // can ask for is drawn: each one it put on screen on the way and each one its data names (scenes,
-// their people and items, portraits). The file must be there and decode, and a sheet must hold
-// every frame its sprites cut from it.
+// their people and items, portraits). The file must be there and decode, a sheet must hold
+// every frame its sprites cut from it, and nothing of a person may touch the edge of a frame.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -186,6 +188,39 @@ std::string Defecto(const std::string& ruta, const Hoja* hoja) {
     return "";
 }
 
+// The frames of a person's sheet that something touches the edge of, as "3, 7", or "" when every
+// frame keeps inside: a limb or a prop that reaches the edge is cut off in the game.
+std::string CuadrosQueTocanElBorde(const std::string& ruta, const Hoja& hoja) {
+    const fs::path archivo = fs::path(AVENTURA_BUILD_DIR) / "assets" / ruta;
+    SDL_Surface* leida = IMG_Load(archivo.c_str());
+    if (!leida) return "does not decode";
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(leida, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(leida);
+    if (!s) return "does not convert";
+    const auto alfa = [s](int x, int y) {
+        return static_cast<const Uint8*>(s->pixels)[static_cast<std::ptrdiff_t>(y) * s->pitch + x * 4 + 3];
+    };
+    const int porFila =
+        std::max(1, static_cast<int>(std::floor(static_cast<float>(s->w) / hoja.ancho + 1e-3f)));
+    std::ostringstream tocan;
+    for (int i = 0; i < hoja.cuadros; ++i) {
+        // As the game cuts them: frame i starts at floor(i * width), in rows.
+        const int x0 = static_cast<int>(std::floor(static_cast<float>(i % porFila) * hoja.ancho));
+        const int x1 =
+            std::min(s->w, static_cast<int>(std::floor(static_cast<float>(i % porFila + 1) * hoja.ancho))) -
+            1;
+        const int y0 = static_cast<int>(std::floor(static_cast<float>(i / porFila) * hoja.alto));
+        const int y1 =
+            std::min(s->h, static_cast<int>(std::floor(static_cast<float>(i / porFila + 1) * hoja.alto))) - 1;
+        bool toca = false;
+        for (int x = x0; x <= x1 && !toca; ++x) toca = alfa(x, y0) > 8 || alfa(x, y1) > 8;
+        for (int y = y0; y <= y1 && !toca; ++y) toca = alfa(x0, y) > 8 || alfa(x1, y) > 8;
+        if (toca) tocan << (tocan.tellp() > 0 ? ", " : "") << i + 1;
+    }
+    SDL_FreeSurface(s);
+    return tocan.str();
+}
+
 TEST(Cobertura, LosDosArchivosJuntosAlcanzanCadaGuionYConversacion) {
     const Jugado& total = Partidas();
     EXPECT_EQ(Discrepancias(kUltimoGuion, total.guiones, kGuionesInalcanzables), "") << "puzzle scripts";
@@ -210,6 +245,28 @@ TEST(Cobertura, CadaImagenQueElJuegoPuedePedirEstaDibujada) {
         }
     }
     EXPECT_EQ(malas, 0) << malas << " of " << rutas.size() << " pictures:\n" << faltas.str();
+}
+
+// Every person's sheet that the data or the walk names, the hero's and the others', keeps each of
+// its frames clear of the frame's edges.
+TEST(Cobertura, NadieSeSaleDeSusCuadros) {
+    Jugado total = Partidas();
+    LeeDatos(total);
+    const std::string personaje(aventura::Constantes::PERSONAJE);
+    std::ostringstream fallos;
+    int hojas = 0, malas = 0;
+    for (const auto& [ruta, hoja] : total.hojas) {
+        if (!ruta.starts_with(personaje) || hoja.ancho <= 0 || hoja.alto <= 0 || hoja.cuadros < 1) continue;
+        ++hojas;
+        const std::string tocan = CuadrosQueTocanElBorde(ruta, hoja);
+        if (!tocan.empty()) {
+            fallos << "  " << ruta << " (" << hoja.ancho << "x" << hoja.alto << "): " << tocan << "\n";
+            ++malas;
+        }
+    }
+    EXPECT_GT(hojas, 40) << "the data and the walk named too few people's sheets";
+    EXPECT_EQ(malas, 0) << malas << " of " << hojas << " sheets touch a frame's edge in frames:\n"
+                        << fallos.str();
 }
 
 }  // namespace
