@@ -205,13 +205,12 @@ std::string CuadrosQueTocanElBorde(const std::string& ruta, const Hoja& hoja) {
     std::ostringstream tocan;
     for (int i = 0; i < hoja.cuadros; ++i) {
         // As the game cuts them: frame i starts at floor(i * width), in rows.
-        const int x0 = static_cast<int>(std::floor(static_cast<float>(i % porFila) * hoja.ancho));
-        const int x1 =
-            std::min(s->w, static_cast<int>(std::floor(static_cast<float>(i % porFila + 1) * hoja.ancho))) -
-            1;
-        const int y0 = static_cast<int>(std::floor(static_cast<float>(i / porFila) * hoja.alto));
-        const int y1 =
-            std::min(s->h, static_cast<int>(std::floor(static_cast<float>(i / porFila + 1) * hoja.alto))) - 1;
+        const int filaEntera = i / porFila;  // whole rows above this frame
+        const auto columna = static_cast<float>(i % porFila), fila = static_cast<float>(filaEntera);
+        const int x0 = static_cast<int>(std::floor(columna * hoja.ancho));
+        const int x1 = std::min(s->w, static_cast<int>(std::floor((columna + 1) * hoja.ancho))) - 1;
+        const int y0 = static_cast<int>(std::floor(fila * hoja.alto));
+        const int y1 = std::min(s->h, static_cast<int>(std::floor((fila + 1) * hoja.alto))) - 1;
         bool toca = false;
         for (int x = x0; x <= x1 && !toca; ++x) toca = alfa(x, y0) > 8 || alfa(x, y1) > 8;
         for (int y = y0; y <= y1 && !toca; ++y) toca = alfa(x0, y) > 8 || alfa(x1, y) > 8;
