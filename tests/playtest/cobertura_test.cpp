@@ -166,6 +166,12 @@ const Jugado& Partidas() {
     return total;
 }
 
+// How many frames a row of the sheet holds: frames run left to right, then in rows, and frame i
+// starts at floor(i * width).
+int CuadrosPorFila(int anchoArchivo, const Hoja& hoja) {
+    return static_cast<int>(std::floor(static_cast<float>(anchoArchivo) / hoja.ancho + 1e-3f));
+}
+
 // What is wrong with one picture file, or "" when it is sound.
 std::string Defecto(const std::string& ruta, const Hoja* hoja) {
     const fs::path archivo = fs::path(AVENTURA_BUILD_DIR) / "assets" / ruta;
@@ -175,8 +181,7 @@ std::string Defecto(const std::string& ruta, const Hoja* hoja) {
     const int w = s->w, h = s->h;
     SDL_FreeSurface(s);
     if (!hoja || hoja->cuadros <= 1 || hoja->ancho <= 0 || hoja->alto <= 0) return "";
-    // Frames run left to right, then in rows; frame i starts at floor(i * width).
-    const int porFila = static_cast<int>(std::floor(static_cast<float>(w) / hoja->ancho + 1e-3f));
+    const int porFila = CuadrosPorFila(w, *hoja);
     if (porFila < 1) return "narrower than one frame";
     const int filas = (hoja->cuadros + porFila - 1) / porFila;
     if (static_cast<float>(h) + 0.5f < static_cast<float>(filas) * hoja->alto) {
@@ -200,11 +205,10 @@ std::string CuadrosQueTocanElBorde(const std::string& ruta, const Hoja& hoja) {
     const auto alfa = [s](int x, int y) {
         return static_cast<const Uint8*>(s->pixels)[static_cast<std::ptrdiff_t>(y) * s->pitch + x * 4 + 3];
     };
-    const int porFila =
-        std::max(1, static_cast<int>(std::floor(static_cast<float>(s->w) / hoja.ancho + 1e-3f)));
+    const int porFila = std::max(1, CuadrosPorFila(s->w, hoja));
     std::ostringstream tocan;
     for (int i = 0; i < hoja.cuadros; ++i) {
-        // As the game cuts them: frame i starts at floor(i * width), in rows.
+        // Cut as the game cuts them.
         const int filaEntera = i / porFila;  // whole rows above this frame
         const auto columna = static_cast<float>(i % porFila), fila = static_cast<float>(filaEntera);
         const int x0 = static_cast<int>(std::floor(columna * hoja.ancho));
