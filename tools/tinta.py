@@ -12,6 +12,8 @@ A source is plain SVG plus a few attributes and elements in the namespace "urn:t
   t:recorta="1" on a <g>  its first child is the body: the other children are clipped to it, and
                           the body's ink goes over them
   t:guia="1"              drawn only with --guias (the scene data laid over the drawing)
+  t:aumento="k"           on a <g>, a <use> or the root: ink widths and shade and rim distances inside it
+                          are k times wider, for a puppet drawn enlarged (a portrait, a comic)
   t:lado_luz="dx dy"      on a shape or on the root: where the light comes from for its shade,
                           rim light and heavier ink side (default: the upper left); "0 -1", light
                           from straight above, for a picture the game also shows mirrored
@@ -403,6 +405,7 @@ class Tinta:
         self.W = num(self.root, "width")
         self.H = num(self.root, "height")
         self.luz = self.direccion_luz(self.root, LUZ)
+        self.aumento = 1.0  # t:aumento of the groups being processed, multiplied together
         self.defs = self.root.find(q("defs"))
         if self.defs is None:
             self.defs = ET.Element(q("defs"))
@@ -460,6 +463,7 @@ class Tinta:
 
     def run(self):
         self.resolve_uses(self.root, os.path.dirname(os.path.abspath(self.path)))
+        self.aumento = float(t_attr(self.root, "aumento", 1))
         self.process_children(self.root, IDENT)
         self.strip(self.root)
         return ET.tostring(self.root, encoding="unicode")
@@ -489,6 +493,17 @@ class Tinta:
             return self.effect(el)
         mm = mat_mul(m, parse_transform(el.get("transform")))
         tag = el.tag.split("}")[-1]
+        k = t_attr(el, "aumento")
+        if k and tag == "g":
+            antes = self.aumento
+            self.aumento *= float(k)
+            try:
+                return self.process_group(el, tag, m, mm)
+            finally:
+                self.aumento = antes
+        return self.process_group(el, tag, m, mm)
+
+    def process_group(self, el, tag, m, mm):
         if tag in ("defs", "clipPath", "mask", "linearGradient", "radialGradient", "filter", "pattern",
                    "symbol", "text", "style"):
             if tag in ("defs", "symbol"):
@@ -528,7 +543,7 @@ class Tinta:
         luz = local_vector(mm, self.direccion_luz(el, self.luz))
         Lz = math.hypot(*luz) or 1
         luz_u = (luz[0] / Lz, luz[1] / Lz)
-        unidad = 1 / scale_of(mm)
+        unidad = self.aumento / scale_of(mm)
         clip_id = None
         if t_attr(el, "sombra") or t_attr(el, "brillo") or inner:
             clip_id = self.new_id("c")
