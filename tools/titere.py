@@ -300,16 +300,26 @@ def dibuja_hoja(nombre):
 
 
 def dibuja_retrato():
-    """The portrait: the same head, large, over his shoulders, on a calm teal ground. Portraits
-    look left, as the game mirrors the one shown on the left, so the right-facing parts are turned."""
+    """The portrait: his head and shoulders fill the frame over a teal disc that glows behind his
+    head. The side head sits on the front torso, widened, so that he is turned three quarters to
+    us. Portraits look left, as the game mirrors the one shown on the left, so the right-facing
+    parts are turned; t:aumento widens the ink and shades for the enlargement."""
     out = [cabecera(512, 512),
-           '<rect width="512" height="512" fill="#2e5a58"/>',
-           '<circle cx="242" cy="230" r="200" fill="#3f7a72"/>',
-           '<circle cx="242" cy="230" r="200" fill="none" stroke="#4e8a80" stroke-width="10"/>',
-           '<g transform="translate(290 540) scale(-3.15 3.15)">']
-    out.append(USE % (CUERPO, "torso_lado", "translate(-10 18) rotate(4)"))
-    out.append(miembro((-4, -48), (2, -64), 13, 11, PIEL, "cuello", 1.5, 2))
-    out += [USE % (CABEZA, p, "translate(2 -64) rotate(-2)") for p in cara("lado", "serio")]
+           '<rect width="512" height="512" fill="#1f3e40"/>',
+           '<circle cx="262" cy="236" r="214" fill="#3a746c"/>',
+           '<t:halo cx="270" cy="200" r="230" color="#9ae0c0" opacidad="0.55"/>',
+           '<circle cx="262" cy="236" r="207" fill="none" stroke="#24504c" stroke-width="14"/>',
+           '<circle cx="262" cy="236" r="198" fill="none" stroke="#5c9a8a" stroke-width="3" opacity="0.6"/>',
+           '<g transform="translate(285 372) scale(-3.5 3.5)" t:aumento="3.4">']
+    for lado in (-1, 1):
+        hombro = (-6 + lado * 28, 5)
+        out.append(miembro(hombro, (-6 + lado * 36, 55), 21, 18, MANGA if lado > 0 else MANGA_LEJOS,
+                           "manga%d" % lado, 1.8, 4))
+    out.append(USE % (CUERPO, "torso_frente", "translate(-6 73) scale(1.75 1.15)"))
+    out.append(miembro((-3, 8), (0, -2), 14, 12, PIEL, "cuello", 1.5, 3))
+    # the shade his jaw throws on his neck
+    out.append('<path d="M-9 2 C-4 8 4 8 7 1 L6 9 C0 12 -6 11 -9 8 Z" fill="#3a1648" opacity="0.35"/>')
+    out += [USE % (CABEZA, p, "rotate(-2)") for p in cara("lado", "serio")]
     out.append("</g>")
     out.append('<t:vineta fuerza="0.5"/>')
     out.append("</svg>\n")
