@@ -405,7 +405,8 @@ class Tinta:
         self.W = num(self.root, "width")
         self.H = num(self.root, "height")
         self.luz = self.direccion_luz(self.root, LUZ)
-        self.aumento = 1.0  # t:aumento of the groups being processed, multiplied together
+        # t:aumento of the root and of the groups being processed, multiplied together
+        self.aumento = float(t_attr(self.root, "aumento", 1))
         self.defs = self.root.find(q("defs"))
         if self.defs is None:
             self.defs = ET.Element(q("defs"))
@@ -463,7 +464,6 @@ class Tinta:
 
     def run(self):
         self.resolve_uses(self.root, os.path.dirname(os.path.abspath(self.path)))
-        self.aumento = float(t_attr(self.root, "aumento", 1))
         self.process_children(self.root, IDENT)
         self.strip(self.root)
         return ET.tostring(self.root, encoding="unicode")
@@ -543,7 +543,10 @@ class Tinta:
         luz = local_vector(mm, self.direccion_luz(el, self.luz))
         Lz = math.hypot(*luz) or 1
         luz_u = (luz[0] / Lz, luz[1] / Lz)
-        unidad = self.aumento / scale_of(mm)
+        # Output pixels in this shape's units: the ribbon's sampling and wobble keep to it, and
+        # t:aumento widens only the ink and the shades.
+        unidad = 1 / scale_of(mm)
+        ancho = unidad * self.aumento
         clip_id = None
         if t_attr(el, "sombra") or t_attr(el, "brillo") or inner:
             clip_id = self.new_id("c")
@@ -560,7 +563,7 @@ class Tinta:
             else:
                 color = parts[1] if len(parts) > 1 else "#ffe8b0"
                 op = float(parts[2]) if len(parts) > 2 else 0.55
-            dx, dy = luz[0] / Lz * d * unidad * sign, luz[1] / Lz * d * unidad * sign
+            dx, dy = luz[0] / Lz * d * ancho * sign, luz[1] / Lz * d * ancho * sign
             mask_id = self.new_id("m")
             mk = ET.SubElement(self.defs, q("mask"), {"id": mask_id, "maskUnits": "userSpaceOnUse",
                                                       "x": "-20000", "y": "-20000", "width": "40000",
@@ -579,7 +582,7 @@ class Tinta:
                 cg.append(ch)
         w = t_attr(el, "tinta")
         if w:
-            width = float(w) * unidad
+            width = float(w) * ancho
             seed = t_attr(el, "semilla") or ET.tostring(self.bare(el), encoding="unicode")
             rnd = random.Random(hashlib.sha1(seed.encode()).hexdigest())
             d = " ".join(ribbon(p, c, s, width, rnd, luz_u, unidad) for p, c, s in shape_subpaths(el))
