@@ -1,6 +1,7 @@
 #include "probador.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -28,6 +29,7 @@ constexpr double kMenuMs = 450;
 }  // namespace
 
 Probador::Probador(Ajustes a) : a_(std::move(a)), traza_(std::getenv("PLAYTEST_TRACE") != nullptr) {
+    if (const char* d = std::getenv("PLAYTEST_COMIC_SHOTS")) fotosComic_ = d;
     Arranca();
 }
 
@@ -186,9 +188,10 @@ bool Probador::Asienta(const char* esperando) {
         quieto = 0;
         if (t - ultimoToque >= kEntreToques) {
             std::optional<Punto> p;
-            if (s.ComicAbierto())
+            if (s.ComicAbierto()) {
                 p = s.SiguienteComic();
-            else if (s.PreguntaVotar())
+                if (p && !fotosComic_.empty()) FotoComic();
+            } else if (s.PreguntaVotar())
                 p = s.NoVotar();
             else if (s.VentanaConOk())
                 p = s.OkVentana();
@@ -203,6 +206,14 @@ bool Probador::Asienta(const char* esperando) {
         Avanza(kPasoMs);
     }
     return Falla(std::string("the game to settle after ") + esperando);
+}
+
+void Probador::FotoComic() {
+    // Named by comic and by tap within the run, so a contact sheet reads in story order.
+    char nombre[64];
+    std::snprintf(nombre, sizeof nombre, "/comic%02d_%04d.png", juego_->comic().ComicActual(),
+                  ++fotosComicHechas_);
+    host_->savePNG(fotosComic_ + nombre);
 }
 
 bool Probador::CierraInventario() {

@@ -81,6 +81,10 @@ class Probador {
     const Movimiento* actual_ = nullptr;
     int movimientos_ = 0;
     bool traza_ = false;  // PLAYTEST_TRACE set: each move and the state after it go to stderr
+    // PLAYTEST_COMIC_SHOTS=DIR: a screenshot of every comic state before the tap that moves it on.
+    std::string fotosComic_;
+    int fotosComicHechas_ = 0;
+    void FotoComic();
     std::set<std::string> escenas_;
     std::set<int> conversaciones_;
     std::set<int> guiones_;
