@@ -213,7 +213,10 @@ void Probador::FotoComic() {
     char nombre[64];
     std::snprintf(nombre, sizeof nombre, "/comic%02d_%04d.png", juego_->comic().ComicActual(),
                   ++fotosComicHechas_);
-    host_->savePNG(fotosComic_ + nombre);
+    if (host_->savePNG(fotosComic_ + nombre)) return;
+    // A folder that cannot be written to would otherwise leave the run looking as if it had shot.
+    std::cerr << "PLAYTEST_COMIC_SHOTS: cannot write " << fotosComic_ << nombre << "; no more comic shots\n";
+    fotosComic_.clear();
 }
 
 bool Probador::CierraInventario() {
